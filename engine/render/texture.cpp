@@ -1,0 +1,63 @@
+#include "render/texture.h"
+
+namespace eng {
+
+Texture::~Texture() {
+    if (glId_) glDeleteTextures(1, &glId_);
+}
+
+void Texture::setPixels(std::vector<uint8_t> rgba) {
+    {
+        std::lock_guard lock(mutex_);
+        pixels_ = std::move(rgba);
+        hasPixels_ = true;
+    }
+    ready_.notify_all();
+}
+
+void Texture::waitForPixels() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return hasPixels_; });
+}
+
+const std::vector<uint8_t>& Texture::pixels() {
+    waitForPixels();
+    return pixels_;
+}
+
+void Texture::uploadIfReady() {
+    if (glId_) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!hasPixels_) return;
+    }
+    glId();
+}
+
+GLuint Texture::glId() {
+    if (glId_) return glId_;
+    waitForPixels();
+    glGenTextures(1, &glId_);
+    glBindTexture(GL_TEXTURE_2D, glId_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    // The GL copy is what draws from now on; keep the CPU copy only where a reader may ask.
+    return glId_;
+}
+
+std::vector<uint8_t> Texture::checker(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool dark = ((x / 16) + (y / 16)) % 2;
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = dark ? 200 : 255, p[1] = dark ? 0 : 255, p[2] = dark ? 200 : 255, p[3] = 255;
+        }
+    return px;
+}
+
+} // namespace eng

@@ -1,0 +1,145 @@
+#include "render/texture_cache.h"
+
+#include "core/log.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace eng {
+
+TextureCache::TextureCache(std::filesystem::path assetDir, int threads, bool decodePixels)
+    : assetDir_(std::move(assetDir)), decode_(decodePixels) {
+    if (decode_)
+        for (int i = 0; i < std::max(1, threads); ++i) workers_.emplace_back([this] { worker(); });
+}
+
+TextureCache::~TextureCache() {
+    {
+        std::lock_guard lock(queueMutex_);
+        stopping_ = true;
+    }
+    queueCv_.notify_all();
+    for (auto& t : workers_) t.join();
+}
+
+bool TextureCache::readPngSize(const std::filesystem::path& file, int& w, int& h) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, sig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    const uint32_t W = be32(head + 16), H = be32(head + 20);
+    if (W == 0 || H == 0 || W > 8192 || H > 8192) return false;
+    w = static_cast<int>(W), h = static_cast<int>(H);
+    return true;
+}
+
+bool TextureCache::decodePng(const std::filesystem::path& file, int w, int h, std::vector<uint8_t>& out) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
+    if (static_cast<int>(image.width) != w || static_cast<int>(image.height) != h) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    out.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    // Premultiply, so scaled and faded edges blend without dark fringes.
+    for (size_t i = 0; i < out.size(); i += 4) {
+        const unsigned a = out[i + 3];
+        out[i] = static_cast<uint8_t>((out[i] * a + 127) / 255);
+        out[i + 1] = static_cast<uint8_t>((out[i + 1] * a + 127) / 255);
+        out[i + 2] = static_cast<uint8_t>((out[i + 2] * a + 127) / 255);
+    }
+    return true;
+}
+
+std::shared_ptr<Texture> TextureCache::placeholder(const std::string& name, const char* why) {
+    if (reported_.insert(name).second) ENG_LOGE("textures", "%s picture \"%s\": drawn as a placeholder", why, name.c_str());
+    auto tex = std::make_shared<Texture>(name, 64, 64);
+    tex->markPlaceholder();
+    tex->setPixels(Texture::checker(64, 64));
+    cache_[name] = tex;
+    return tex;
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    // Names are looked up exactly: no folders, no case folding.
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        return placeholder(name, "invalid");
+    int w = 0, h = 0;
+    const auto file = assetDir_ / name;
+    if (!std::filesystem::exists(file)) return placeholder(name, "missing");
+    if (!readPngSize(file, w, h)) return placeholder(name, "broken");
+    auto tex = std::make_shared<Texture>(name, w, h);
+    cache_[name] = tex;
+    if (decode_) {
+        {
+            std::lock_guard lock(queueMutex_);
+            queue_.push_back(tex);
+        }
+        queueCv_.notify_one();
+    }
+    return tex;
+}
+
+std::shared_ptr<Texture> TextureCache::makeTexture(const std::string& key, int w, int h, std::vector<uint8_t> rgba) {
+    auto tex = std::make_shared<Texture>(key, w, h);
+    tex->setPixels(std::move(rgba));
+    cache_[key] = tex;
+    return tex;
+}
+
+void TextureCache::worker() {
+    for (;;) {
+        std::shared_ptr<Texture> tex;
+        {
+            std::unique_lock lock(queueMutex_);
+            queueCv_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_ && queue_.empty()) return;
+            tex = std::move(queue_.front());
+            queue_.pop_front();
+            ++busy_;
+        }
+        std::vector<uint8_t> px;
+        if (!decodePng(assetDir_ / tex->name(), tex->width(), tex->height(), px)) {
+            ENG_LOGE("textures", "broken picture \"%s\": drawn as a placeholder", tex->name().c_str());
+            tex->markPlaceholder();
+            px = Texture::checker(tex->width(), tex->height());
+        }
+        tex->setPixels(std::move(px));
+        {
+            std::lock_guard lock(queueMutex_);
+            --busy_;
+        }
+        idleCv_.notify_all();
+    }
+}
+
+void TextureCache::finishLoading() {
+    if (!decode_) return;
+    std::unique_lock lock(queueMutex_);
+    idleCv_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+}
+
+void TextureCache::uploadReady() {
+    if (!decode_) return;
+    for (auto& [name, tex] : cache_) tex->uploadIfReady();
+}
+
+void TextureCache::purgeUnused() {
+    std::erase_if(cache_, [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
+} // namespace eng

@@ -1,0 +1,56 @@
+// Pictures by exact file name from the asset folder, shared and cached.
+// Decoding runs on a few worker threads; the game itself stays on the frame thread.
+// Textures no scene holds any more are freed by purgeUnused(), called after each scene change.
+#pragma once
+
+#include "render/texture.h"
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <thread>
+#include <unordered_map>
+
+namespace eng {
+
+class TextureCache {
+public:
+    // decodePixels false: sizes only (the null renderer never draws).
+    TextureCache(std::filesystem::path assetDir, int threads, bool decodePixels);
+    ~TextureCache();
+
+    std::shared_ptr<Texture> get(const std::string& name);
+    // Pixels of an in-memory texture (white pixel, render targets).
+    std::shared_ptr<Texture> makeTexture(const std::string& key, int w, int h, std::vector<uint8_t> rgba);
+    bool has(const std::string& name) const { return cache_.count(name) != 0; }
+    size_t size() const { return cache_.size(); }
+    void purgeUnused();
+    // Uploads what the workers have finished (frame thread), so a first draw rarely waits.
+    void uploadReady();
+    // Waits until every queued decode is done.
+    void finishLoading();
+    const std::filesystem::path& assetDir() const { return assetDir_; }
+
+    // PNG header reading and decoding, exposed for tests and fuzzing.
+    static bool readPngSize(const std::filesystem::path& file, int& w, int& h);
+    static bool decodePng(const std::filesystem::path& file, int w, int h, std::vector<uint8_t>& out);
+
+private:
+    void worker();
+    std::shared_ptr<Texture> placeholder(const std::string& name, const char* why);
+
+    std::filesystem::path assetDir_;
+    bool decode_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> cache_;
+    std::set<std::string> reported_;
+    std::mutex queueMutex_;
+    std::condition_variable queueCv_;
+    std::deque<std::shared_ptr<Texture>> queue_;
+    size_t busy_ = 0;
+    std::condition_variable idleCv_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace eng

@@ -1,0 +1,140 @@
+#include "render/window.h"
+
+#include "core/engine.h"
+#include "core/log.h"
+#include "input/dispatcher.h"
+
+#include <cstdlib>
+
+namespace eng {
+
+namespace {
+bool haveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+} // namespace
+
+Window::Window(const std::string& title, int w, int h, bool offscreen, bool resizable) {
+    offscreen_ = offscreen || !haveDisplay();
+    if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // One finger: no mouse events made from touches, no touches made from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        ENG_LOGE("window", "no video: %s", SDL_GetError());
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    if (!offscreen_) {
+        // The largest window of the asked shape that fits the screen.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (h > usable.h - 40 || w > usable.w)) {
+            const double k = std::min(double(usable.h - 40) / h, double(usable.w) / w);
+            w = int(w * k), h = int(h * k);
+        }
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | (resizable && !offscreen_ ? SDL_WINDOW_RESIZABLE : 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        ENG_LOGE("window", "cannot open a window: %s", SDL_GetError());
+        return;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        ENG_LOGE("window", "no OpenGL ES 2.0 context: %s", SDL_GetError());
+        return;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::drawableSize(int& w, int& h) const {
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+}
+
+void Window::swap() {
+    if (window_) SDL_GL_SwapWindow(window_);
+}
+
+bool Window::pollEvents(Engine& engine) {
+    SDL_Event ev;
+    Dispatcher& in = engine.input();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    auto toView = [&](float x, float y) {
+        // Window coordinates to the engine's window size (pixels may differ on high-density screens).
+        const Size s = engine.windowSize();
+        return Vec2{x * s.width / std::max(1, ww), y * s.height / std::max(1, wh)};
+    };
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+        case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int dw, dh;
+                drawableSize(dw, dh);
+                engine.setWindowSize(dw, dh);
+            } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                engine.enterBackground();
+            } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+                engine.enterForeground();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            in.queueTouch(TouchPhase::Began, 0, engine.viewToGL(toView(float(ev.button.x), float(ev.button.y))));
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_)
+                in.queueTouch(TouchPhase::Moved, 0, engine.viewToGL(toView(float(ev.motion.x), float(ev.motion.y))));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            in.queueTouch(TouchPhase::Ended, 0, engine.viewToGL(toView(float(ev.button.x), float(ev.button.y))));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Size s = engine.windowSize();
+            const Vec2 v{ev.tfinger.x * s.width, ev.tfinger.y * s.height};
+            const TouchPhase ph = ev.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                  : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+            in.queueTouch(ph, int64_t(ev.tfinger.fingerId) + 1, engine.viewToGL(v));
+            break;
+        }
+        case SDL_KEYUP: {
+            const SDL_Keycode k = ev.key.keysym.sym;
+            if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) in.queueKey(KeyCode::Back);
+            else in.queueKey(KeyCode::Other);
+            break;
+        }
+        case SDL_APP_WILLENTERBACKGROUND: engine.enterBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: engine.enterForeground(); break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+} // namespace eng

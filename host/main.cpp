@@ -1,0 +1,100 @@
+// The desktop host: opens the window and runs the game, or, with --scene, starts one scene by its
+// class name, runs it on the fixed step for a while and writes a screenshot (headless when no display).
+#include "core/engine.h"
+#include "core/log.h"
+#include "render/render_target.h"
+#include "render/texture_cache.h"
+#include "scene/director.h"
+#include "scene/registry.h"
+
+#include "game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Args {
+    std::string scene, shot;
+    float after = 1.0f;
+    int width = 576, height = 1024;
+    bool list = false;
+};
+
+bool parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        const char* v = nullptr;
+        if (!std::strcmp(argv[i], "--scene")) {
+            if (!(v = next("--scene"))) return false;
+            a.scene = v;
+        } else if (!std::strcmp(argv[i], "--after")) {
+            if (!(v = next("--after"))) return false;
+            a.after = std::strtof(v, nullptr);
+        } else if (!std::strcmp(argv[i], "--shot")) {
+            if (!(v = next("--shot"))) return false;
+            a.shot = v;
+        } else if (!std::strcmp(argv[i], "--size")) {
+            if (!(v = next("--size")) || std::sscanf(v, "%dx%d", &a.width, &a.height) != 2 || a.width <= 0 ||
+                a.height <= 0) {
+                std::fprintf(stderr, "--size takes WxH\n");
+                return false;
+            }
+        } else if (!std::strcmp(argv[i], "--list-scenes")) {
+            a.list = true;
+        } else {
+            std::fprintf(stderr,
+                         "usage: marigold [--scene NAME [--after SECONDS] [--shot FILE.png] [--size WxH]] "
+                         "[--list-scenes]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+int screenshot(const Args& a) {
+    eng::EngineOptions o;
+    o.windowWidth = a.width, o.windowHeight = a.height;
+    o.offscreen = !a.shot.empty();
+    eng::Engine engine(o);
+    game::registerScenes();
+    auto scene = eng::makeScene(a.scene);
+    if (!scene) {
+        ENG_LOGE("main", "no scene called %s", a.scene.c_str());
+        return 2;
+    }
+    engine.director().runWithScene(std::move(scene));
+    const int frames = static_cast<int>(a.after * 60.0f + 0.5f);
+    for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60);
+    if (a.shot.empty()) return engine.runLoop();
+    engine.textures().finishLoading();
+    eng::RenderTarget target(a.width, a.height);
+    target.render([&](eng::Renderer& r) { engine.director().draw(r); });
+    return target.saveRGB(a.shot) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    if (!parse(argc, argv, a)) return 2;
+    if (a.list) {
+        game::registerScenes();
+        for (auto& n : eng::registeredScenes()) std::printf("%s\n", n.c_str());
+        return 0;
+    }
+    if (!a.scene.empty()) return screenshot(a);
+    ENG_LOGD("main", "starting");
+    eng::EngineOptions o;
+    eng::Engine engine(o);
+    game::registerScenes();
+    return game::start(engine);
+}
