@@ -1,22 +1,19 @@
 #include "game.h"
 
 #include "core/engine.h"
-#include "core/log.h"
-#include "scene/director.h"
 #include "scene/registry.h"
+#include "screens/title_screen.h"
+#include "shell/game_application.h"
 
 namespace game {
 
-void registerScenes() {}
+void registerScenes() {
+    eng::registerScene(TitleScreen::kName, &TitleScreen::createScene);
+}
 
 int start(eng::Engine& engine) {
-    // Until the title screen exists, open the first registered scene.
-    auto names = eng::registeredScenes();
-    if (names.empty()) {
-        ENG_LOGE("game", "no screens are registered");
-        return 1;
-    }
-    engine.director().runWithScene(eng::makeScene(names.front()));
+    GameApplication app(engine);
+    if (!app.applicationDidFinishLaunching()) return 1;
     return engine.runLoop();
 }
 

@@ -7,7 +7,9 @@
 #include "scene/director.h"
 #include "scene/registry.h"
 
+#include "desktop_activity.h"
 #include "game.h"
+#include "shell/java_activity.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +67,8 @@ int screenshot(const Args& a) {
     o.windowWidth = a.width, o.windowHeight = a.height;
     o.offscreen = !a.shot.empty();
     eng::Engine engine(o);
+    DesktopActivity activity(engine.dataDir());
+    game::setJavaActivity(&activity);
     game::registerScenes();
     auto scene = eng::makeScene(a.scene);
     if (!scene) {
@@ -92,9 +96,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!a.scene.empty()) return screenshot(a);
-    ENG_LOGD("main", "starting");
+    ENG_LOGD("main", "starting the game");
     eng::EngineOptions o;
     eng::Engine engine(o);
+    DesktopActivity activity(engine.dataDir());
+    game::setJavaActivity(&activity);
     game::registerScenes();
-    return game::start(engine);
+    const int rc = game::start(engine);
+    game::setJavaActivity(nullptr);
+    return rc;
 }

@@ -10,15 +10,15 @@ void RecordingAudio::playMusic(const std::string& file, bool loop) {
 }
 void RecordingAudio::pauseMusic() {
     musicPaused_ = true;
-    events_.push_back({Event::MusicPause});
+    events_.push_back({Event::MusicPause, {}});
 }
 void RecordingAudio::resumeMusic() {
     musicPaused_ = false;
-    events_.push_back({Event::MusicResume});
+    events_.push_back({Event::MusicResume, {}});
 }
 void RecordingAudio::stopMusic() {
     musicPlaying_ = false;
-    events_.push_back({Event::MusicStop});
+    events_.push_back({Event::MusicStop, {}});
 }
 uint32_t RecordingAudio::playEffect(const std::string& file, bool loop, float, float, float) {
     const uint32_t id = nextId_++;
@@ -30,8 +30,8 @@ void RecordingAudio::stopEffect(uint32_t id) {
     std::erase(looping_, id);
     events_.push_back({Event::Stop, {}, id});
 }
-void RecordingAudio::pauseAllEffects() { events_.push_back({Event::PauseAll}); }
-void RecordingAudio::resumeAllEffects() { events_.push_back({Event::ResumeAll}); }
+void RecordingAudio::pauseAllEffects() { events_.push_back({Event::PauseAll, {}}); }
+void RecordingAudio::resumeAllEffects() { events_.push_back({Event::ResumeAll, {}}); }
 void RecordingAudio::setEffectsVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
     events_.push_back({Event::Volume, {}, 0, false, volume_});

@@ -22,7 +22,8 @@ KINDS = ('pictures', 'sounds', 'particles')
 
 def builder(kind):
     """The function that builds one kind, or None where nobody has written it yet. Each takes
-    (src, out, jobs), returns the names it made and raises on failure (BuildError: with those names)."""
+    (src, out, jobs), returns the names it made (or all it holds: up-to-date ones are remembered from
+    earlier builds anyway) and raises on failure (BuildError carries the names it did make)."""
     if kind == 'pictures':
         return pictures.build_pictures
     module = {'sounds': 'sound', 'particles': 'particles'}[kind]
@@ -35,6 +36,7 @@ def build(src: Path, out: Path, jobs: int, kinds) -> int:
     out.mkdir(parents=True, exist_ok=True)
     failed = []
     for kind in kinds:
+        before = [n for n in manifest.load_kind(out, kind) if (out / n).is_file()]
         make = builder(kind)
         if make is None:
             print(f'{kind}: skipped (tools/assets/{"sound" if kind == "sounds" else kind}.py is not there yet)')
@@ -47,11 +49,15 @@ def build(src: Path, out: Path, jobs: int, kinds) -> int:
             failed.append(str(e))
         except Exception:
             traceback.print_exc()
-            names = [n for n in manifest.load_kind(out, kind) if (out / n).is_file()]
+            names = []
             failed.append(f'{kind}: the builder stopped')
-        manifest.save_kind(out, kind, names)
+        # A builder removes what it no longer makes, so what is still there from before is still its own.
+        held = set(names) | set(before)
+        if kind == 'sounds':
+            print(f'sounds: {len(names)} made, {len(held)} in all')
+        manifest.save_kind(out, kind, held)
 
-    by_kind = {kind: set(manifest.load_kind(out, kind)) for kind in KINDS}
+    by_kind = {kind: {n for n in manifest.load_kind(out, kind) if (out / n).is_file()} for kind in KINDS}
     every = set().union(*by_kind.values())
     for i, a in enumerate(KINDS):
         for b in KINDS[i + 1:]:
@@ -64,7 +70,8 @@ def build(src: Path, out: Path, jobs: int, kinds) -> int:
         wanted = manifest.wanted_names(names_txt)
         extra = sorted(every - wanted)
         if extra:
-            print(f'warning: {len(extra)} made names are not in {names_txt.name}: ' + ', '.join(extra))
+            shown = ', '.join(extra[:12]) + (', ...' if len(extra) > 12 else '')
+            print(f'warning: {len(extra)} made names are not in {names_txt.name}: {shown}')
         print(f'assets: {len(every & wanted)} of {len(wanted)} wanted names made '
               f'({len(wanted - every)} missing; --report tells which)')
     else:
@@ -77,7 +84,7 @@ def build(src: Path, out: Path, jobs: int, kinds) -> int:
 
 
 def main(argv=None) -> int:
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser = argparse.ArgumentParser(description='Builds the game\'s asset folder from assets/.')
     parser.add_argument('--src', type=Path, default=HERE.parent.parent / 'assets',
                         help='asset sources (default: the repository\'s assets/)')
     parser.add_argument('--out', type=Path, required=True, help='the asset folder to fill')

@@ -1,7 +1,19 @@
 """Pictures: renders every row of a pictures.tsv table to a PNG in the asset folder.
 A row's source is an SVG template in the table's folder, filled from the row's args, or a Python module
 there whose svg(**args) returns the SVG text; librsvg rasterises it, and the SVG and the PNG are both
-checked before the PNG lands under the row's name."""
+checked before the PNG lands under the row's name.
+
+The table (UTF-8, tab separated, '#' lines and blank lines ignored, no header), one picture a row:
+    name <TAB> source <TAB> width <TAB> height [<TAB> args]
+  name    the PNG's file name exactly as the game asks for it (case-sensitive; spaces and ' allowed)
+  source  NAME.svg: a template in this folder whose {{key}}s are replaced by the args (XML-escaped);
+          NAME.py: a module in this folder with def svg(**args) -> str. It runs in its own interpreter,
+          in this folder, with this folder and art/common/ on its import path; every file it imports or
+          opens under assets/ is remembered, and a change to any of them remakes the picture
+  width, height  the canvas in pixels; the SVG must declare the same width and height itself
+  args    key=value;key=value (values are strings, may be empty, cannot hold ';')
+A build fails on feDropShadow, a {{key}} left over, a size that differs, a name listed twice, or an
+output that is not an 8-bit RGBA PNG (opaque pictures, which librsvg writes as RGB, are made RGBA)."""
 
 import concurrent.futures
 import json
@@ -168,6 +180,14 @@ json.dump({"svg": svg, "deps": deps}, result)
 '''
 
 
+def traceback_tail(stderr: bytes) -> str:
+    """The generator's own part of a traceback: without the frames of the import machinery."""
+    lines = [line for line in stderr.decode(errors='replace').strip().splitlines()
+             if not line.lstrip().startswith(('File "<frozen', 'File "<string>'))
+             and line.strip(' ^~')]
+    return '\n'.join(lines[-10:])
+
+
 def run_generator(row: Row, root: Path):
     request = {'root': str(root), 'folder': str(row.folder), 'common': str(root / 'art' / 'common'),
                'module': row.source[:-3], 'args': row.args}
@@ -176,8 +196,7 @@ def run_generator(row: Row, root: Path):
     run = subprocess.run([sys.executable, '-s', '-c', GENERATOR], input=json.dumps(request).encode(),
                          capture_output=True, cwd=row.folder, env=env)
     if run.returncode:
-        tail = run.stderr.decode(errors='replace').strip().splitlines()[-12:]
-        raise PictureError(f'{row.source} failed:\n' + '\n'.join(tail))
+        raise PictureError(f'{row.source} failed:\n' + traceback_tail(run.stderr))
     reply = json.loads(run.stdout)
     return reply['svg'], reply['deps']
 
@@ -235,9 +254,9 @@ def png_header(data: bytes):
         raise PictureError('the output is not a PNG')
     chunks, at = [], len(PNG_SIGNATURE)
     while at < len(data):
-        if at + 12 > len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8]) if at + 8 <= len(data) else (0, b'')
+        if not kind or at + 12 + length > len(data):
             raise PictureError('the PNG is cut short')
-        length, kind = struct.unpack('>I4s', data[at:at + 8])
         body = data[at + 8:at + 8 + length]
         crc = data[at + 8 + length:at + 12 + length]
         if len(crc) < 4 or struct.unpack('>I', crc)[0] != zlib.crc32(kind + body):
@@ -248,6 +267,75 @@ def png_header(data: bytes):
         raise PictureError('the PNG does not start with IHDR and end with IEND')
     width, height, depth, colour = struct.unpack('>IIBB', chunks[0][1][:10])
     return width, height, depth, colour
+
+
+def png_chunks(data: bytes):
+    at = len(PNG_SIGNATURE)
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        yield kind, data[at + 8:at + 8 + length]
+        at += 12 + length
+
+
+def png_chunk(kind: bytes, body: bytes) -> bytes:
+    return struct.pack('>I4s', len(body), kind) + body + struct.pack('>I', zlib.crc32(kind + body))
+
+
+def add_bytes(a: bytes, b: bytes) -> bytes:
+    """(a + b) mod 256 byte by byte, on whole rows at once (SIMD within one big integer)."""
+    n = len(a)
+    low = int.from_bytes(b'\x7f' * n, 'big')
+    x, y = int.from_bytes(a, 'big'), int.from_bytes(b, 'big')
+    return (((x & low) + (y & low)) ^ ((x ^ y) & ~low & ((1 << 8 * n) - 1))).to_bytes(n, 'big')
+
+
+def sub_bytes(a: bytes, b: bytes) -> bytes:
+    """(a - b) mod 256 byte by byte."""
+    n = len(a)
+    high = int.from_bytes(b'\x80' * n, 'big')
+    ones = (1 << 8 * n) - 1
+    x, y = int.from_bytes(a, 'big'), int.from_bytes(b, 'big')
+    return (((x | high) - (y & (ones ^ high))) ^ ((x ^ (ones ^ y)) & high)).to_bytes(n, 'big')
+
+
+def unfilter(kind: int, line: bytearray, prev: bytes, bpp: int) -> bytearray:
+    if kind == 0:
+        return line
+    if kind == 2:
+        return bytearray(add_bytes(line, prev))
+    for i in range(len(line)):
+        a = line[i - bpp] if i >= bpp else 0
+        if kind == 1:
+            line[i] = (line[i] + a) & 255
+        elif kind == 3:
+            line[i] = (line[i] + ((a + prev[i]) >> 1)) & 255
+        else:
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    return line
+
+
+def rgb_to_rgba(data: bytes) -> bytes:
+    """librsvg (through cairo) writes a fully opaque picture as 8-bit RGB; the game loads RGBA only, so
+    such a PNG is rewritten as RGBA with alpha 255. Any other PNG is returned as it is."""
+    width, height, depth, colour = png_header(data)
+    chunks = list(png_chunks(data))
+    if (depth, colour) != (8, 2) or chunks[0][1][12] != 0:  # interlaced output does not happen
+        return data
+    raw = zlib.decompress(b''.join(body for kind, body in chunks if kind == b'IDAT'))
+    stride, prev_in, prev_out, rows = width * 3, bytes(width * 3), bytes(width * 4), []
+    for y in range(height):
+        start = y * (stride + 1)
+        line = unfilter(raw[start], bytearray(raw[start + 1:start + 1 + stride]), prev_in, 3)
+        rgba = bytearray(b'\xff' * (width * 4))
+        for channel in range(3):
+            rgba[channel::4] = line[channel::3]
+        rows.append(b'\x02' + sub_bytes(rgba, prev_out))  # filter "up": gradients pack well
+        prev_in, prev_out = bytes(line), bytes(rgba)
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    return (PNG_SIGNATURE + png_chunk(b'IHDR', header)
+            + png_chunk(b'IDAT', zlib.compress(b''.join(rows), 9)) + png_chunk(b'IEND', b''))
 
 
 def check_png(data: bytes, width: int, height: int):
@@ -286,13 +374,13 @@ def make_row(row: Row, root: Path, out: Path):
     try:
         svg, deps = make_svg(row, root)
         check_svg(svg, row.width, row.height)
-        png = rasterise(svg, row.width, row.height)
+        png = rgb_to_rgba(rasterise(svg, row.width, row.height))
         check_png(png, row.width, row.height)
     except PictureError as e:
         if svg is not None:  # keep what was drawn, to look at
             failed_svg.parent.mkdir(exist_ok=True)
             failed_svg.write_text(svg, encoding='utf-8')
-            raise PictureError(f'{e}\n(the SVG is kept in {os.path.relpath(failed_svg)})')
+            raise PictureError(f'{e}\n(the SVG is kept in {failed_svg})')
         raise
     failed_svg.unlink(missing_ok=True)
     write_atomic(out / row.name, png)

@@ -4,12 +4,13 @@ Every gradient is light (upper left) -> base -> shade, and every outline is a
 darker shade of the fill it edges, never black.
 """
 
-# Button faces: light, base, shade, outline, icon shadow.
+# Button faces: light, base, shade, outline, icon shadow, icon.
+# Coloured faces carry white icons; the cream tool face carries magenta ones.
 FACES = {
-    'magenta': ('#FF86B3', '#E23F7D', '#A8124E', '#8E0F40', '#9A1049'),
-    'teal':    ('#6FE3D6', '#17A2A0', '#0B6466', '#08504F', '#0A5658'),
-    'cream':   ('#FFFFFF', '#FFF1F5', '#F6CFDD', '#D98AA8', '#F2B8CC'),
-    'play':    ('#FF8FBA', '#E8367A', '#A3104C', '#8A0E40', '#961047'),
+    'magenta': ('#FF86B3', '#E23F7D', '#A8124E', '#8E0F40', '#9A1049', '#FFFFFF'),
+    'teal':    ('#6FE3D6', '#17A2A0', '#0B6466', '#08504F', '#0A5658', '#FFFFFF'),
+    'cream':   ('#FFFFFF', '#FFF1F5', '#F6CFDD', '#D98AA8', '#F2B8CC', '#E23F7D'),
+    'play':    ('#FF8FBA', '#E8367A', '#A3104C', '#8A0E40', '#961047', '#FFFFFF'),
 }
 
 # Button rims: top, middle, bottom, outline, groove between rim and face.

@@ -5,6 +5,7 @@ Arguments (all strings, from the picture table):
   face   a face in palette.FACES (magenta primary, teal secondary, cream tool)
   rim    a rim in palette.RIMS (gold, pink, white)
   size   the button's diameter; a pill gives bw and bh instead
+  icon_scale  the icon's size against a 70 px face (default: in step with the button)
 The button sits a little above the canvas centre so its soft shadow stays
 inside the canvas, which the game hit-tests as a whole.
 """
@@ -14,7 +15,7 @@ from icons import ICONS
 
 
 def svg(**args):
-    w, h = kit.canvas(args, int(args.get('w', 100)), int(args.get('h', 100)))
+    w, h = kit.canvas(__file__, args)
     if 'bw' in args:
         bw, bh = float(args['bw']), float(args['bh'])
     else:

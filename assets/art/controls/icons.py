@@ -1,4 +1,4 @@
-"""White button icons, each drawn round (0, 0) for a 70 px button face.
+"""Button icons, each drawn round (0, 0) for a 70 px button face.
 
 An icon is f(c, cut): c paints the icon, cut paints the bits of face that show
 through it (a lens ring, the gap round a slash). Holes are even-odd cut-outs, so
@@ -87,21 +87,17 @@ def camera(c, cut):
 
 
 def picture(c, cut):
-    """a framed landscape under a tied-back curtain: 'change the background'"""
+    """a framed landscape, hills under a sun: 'change the background'"""
     frame = ('M -24 -18 L 24 -18 L 24 18 L -24 18 Z '
              'M -19 -13 L -19 13 L 19 13 L 19 -13 Z')
-    far = 'M -19 13 L -19 5 C -13 -2 -7 -2 -1 4 L 6 13 Z'
-    near = 'M -10 13 C -4 4 4 1 11 2 C 14 2.5 17 4 19 6 L 19 13 Z'
-    curtain = ('M -19 -13 L -9 -13 C -10.5 -8 -14 -4.5 -19 -2.5 Z '
-               'M 19 -13 L 9 -13 C 10.5 -8 14 -4.5 19 -2.5 Z')
+    # the landscape keeps a thin gap of face inside the frame, so the two never merge
+    far = 'M -16 10.5 L -16 3 C -11 -4 -5 -4 1 3 L 7 10.5 Z'
+    near = 'M -6 10.5 C -1 3 6 0 11 0 C 13 0 15 1 16 2 L 16 10.5 Z'
     return (f'<path d="{far}" fill="{_accent(c, cut, HILL)}"/>' +
             f'<path d="{near}" fill="{c}"/>' +
-            f'<circle cx="4" cy="-4" r="4.6" fill="{_accent(c, cut, SUN)}"/>' +
-            f'<path d="{curtain}" fill="{c}"/>' +
+            f'<circle cx="8" cy="-4.5" r="4.2" fill="{_accent(c, cut, SUN)}"/>' +
             f'<path d="{frame}" fill="{c}" fill-rule="evenodd" stroke="{c}" stroke-width="3" '
-            'stroke-linejoin="round"/>' +
-            f'<circle cx="-13.5" cy="-5" r="1.8" fill="{_accent(c, cut, SUN)}"/>'
-            f'<circle cx="13.5" cy="-5" r="1.8" fill="{_accent(c, cut, SUN)}"/>')
+            'stroke-linejoin="round"/>')
 
 
 HILL = '#B6F2EA'

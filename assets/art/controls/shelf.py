@@ -12,7 +12,7 @@ import svgkit as kit
 def grain_h(fid, seed):
     return (f'<filter id="{fid}" x="0" y="0" width="100%" height="100%">'
             f'<feTurbulence type="fractalNoise" baseFrequency="0.005 0.16" numOctaves="3" seed="{seed}"/>'
-            '<feColorMatrix type="matrix" values="0 0 0 0 0.45  0 0 0 0 0.24  0 0 0 0 0.08  0 0 0 0.5 0"/>'
+            '<feColorMatrix type="matrix" values="0 0 0 0 0.45  0 0 0 0 0.24  0 0 0 0 0.08  0 0 0 0.6 0"/>'
             '<feComposite in2="SourceGraphic" operator="in"/></filter>')
 
 
@@ -25,7 +25,7 @@ def streaks(fid, seed):
 
 
 def svg(**args):
-    w, h = kit.canvas(args, 768, 190)
+    w, h = kit.canvas(__file__, args)
     n = kit.num
     top, lip, r = 12.0, 34.0, 22.0
     seam = top + lip
@@ -42,6 +42,7 @@ def svg(**args):
             kit.linear('f-above', [(0, pal.WOOD_SHADOW, 0), (1, pal.WOOD_SHADOW, 0.38)]) +
             kit.linear('f-under', [(0, pal.WOOD_DEEP, 0.45), (1, pal.WOOD_DEEP, 0)]) +
             kit.linear('f-foot', [(0, pal.WOOD_DEEP, 0), (1, pal.WOOD_DEEP, 0.25)]) +
+            kit.linear('f-sheen', [(0, '#FFE2B4', 0), (0.5, '#FFE2B4', 0.22), (1, '#FFE2B4', 0)]) +
             grain_h('x-grain', 7) + streaks('x-streak', 11))
     body = [
         f'<rect x="0" y="0" width="{w}" height="{n(top + r)}" fill="url(#f-above)"/>',
@@ -49,6 +50,8 @@ def svg(**args):
         f'<path d="{board}" fill="#FFFFFF" filter="url(#x-grain)"/>',
         f'<path d="{board}" fill="#FFFFFF" filter="url(#x-streak)"/>',
         f'<rect x="0" y="{n(h - 40)}" width="{w}" height="40" fill="url(#f-foot)"/>',
+        # a broad soft band of light across the front, as on polished wood
+        f'<rect x="0" y="{n(seam + 14)}" width="{w}" height="44" fill="url(#f-sheen)"/>',
         f'<path d="{lipd}" fill="url(#f-lip)"/>',
         f'<path d="{lipd}" fill="#FFFFFF" filter="url(#x-grain)" opacity="0.45"/>',
         f'<path d="{rim}" fill="none" stroke="{pal.WOOD_SEAM}" stroke-width="2" opacity="0.7"/>',

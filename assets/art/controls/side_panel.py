@@ -19,7 +19,7 @@ def grain_v(fid, seed):
 
 
 def svg(**args):
-    w, h = kit.canvas(args, 120, 700)
+    w, h = kit.canvas(__file__, args)
     bw, bh = w - 8.0, h - 10.0
     board = kit.Shape(bw, bh, 0, -2.5)
     inset = 11.0
