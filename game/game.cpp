@@ -2,6 +2,8 @@
 
 #include "core/engine.h"
 #include "scene/registry.h"
+#include "screens/level_screen.h"
+#include "screens/select_charactor.h"
 #include "screens/title_screen.h"
 #include "shell/game_application.h"
 
@@ -9,6 +11,8 @@ namespace game {
 
 void registerScenes() {
     eng::registerScene(TitleScreen::kName, &TitleScreen::createScene);
+    eng::registerScene(Select_Charactor::kName, &Select_Charactor::createScene);
+    eng::registerScene(Level_Screen::kName, &Level_Screen::createScene);
 }
 
 int start(eng::Engine& engine) {

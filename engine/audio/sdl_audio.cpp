@@ -65,7 +65,8 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::reportOnce(const std::string& what, const std::string& file) {
-    if (reported_.insert(file).second) ENG_LOGE("audio", "%s sound \"%s\": it stays silent", what.c_str(), file.c_str());
+    if (reported_.insert(file).second)
+        ENG_LOGE("audio", "%s sound \"%s\": it stays silent", what.c_str(), file.c_str());
 }
 
 // ---- music ----
@@ -77,7 +78,8 @@ void SdlAudio::playMusic(const std::string& file, bool loop) {
     if (!validName(file)) return reportOnce("invalid", file);
     music_ = Mix_LoadMUS((assetDir_ / file).c_str());
     if (!music_) return reportOnce(std::filesystem::exists(assetDir_ / file) ? "broken" : "missing", file);
-    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) ENG_LOGE("audio", "music \"%s\" did not start: %s", file.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0)
+        ENG_LOGE("audio", "music \"%s\" did not start: %s", file.c_str(), Mix_GetError());
 }
 
 void SdlAudio::pauseMusic() {
@@ -103,8 +105,10 @@ bool SdlAudio::isMusicPlaying() const { return open_ ? music_ && Mix_PlayingMusi
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     Mix_Chunk* c = validName(file) ? Mix_LoadWAV((assetDir_ / file).c_str()) : nullptr;
-    if (!validName(file)) reportOnce("invalid", file);
-    else if (!c) reportOnce(std::filesystem::exists(assetDir_ / file) ? "broken" : "missing", file);
+    if (!validName(file))
+        reportOnce("invalid", file);
+    else if (!c)
+        reportOnce(std::filesystem::exists(assetDir_ / file) ? "broken" : "missing", file);
     chunks_[file] = c; // a failure is remembered too: it is reported and tried once
     return c;
 }
@@ -113,7 +117,7 @@ int SdlAudio::freeChannel() {
     for (size_t ch = 0; ch < channels_.size(); ++ch) {
         Channel& c = channels_[ch];
         if (c.id != 0 && Mix_Playing(static_cast<int>(ch))) continue; // paused counts as playing
-        if (c.id != 0) playing_.erase(c.id);                         // finished since the last update
+        if (c.id != 0) playing_.erase(c.id);                          // finished since the last update
         c.id = 0;
         return static_cast<int>(ch);
     }
@@ -181,7 +185,8 @@ void SdlAudio::resumeAllEffects() {
 void SdlAudio::setEffectsVolume(float volume) {
     // The game speaks of "on" as a large number; NaN counts as off.
     volume_ = volume >= 0 ? std::min(volume, 1.0f) : 0.0f;
-    for (auto& [id, ch] : playing_) applyVolume(ch);
+    for (auto& [id, ch] : playing_)
+        applyVolume(ch);
 }
 
 void SdlAudio::update() {

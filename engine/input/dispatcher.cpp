@@ -110,8 +110,9 @@ void Dispatcher::touch(TouchPhase phase, int64_t id, Vec2 location) {
                 Entry* e = find(h);
                 if (!e || isPaused(e->owner)) continue; // dropped, the claim stays
                 Touch t = claim.touch;
-                auto& fn = ending ? e->touch.onEnded : e->touch.onMoved;
-                if (fn) fn(t);
+                auto* fn = ending ? &e->touch.onEnded : &e->touch.onMoved;
+                if (phase == TouchPhase::Cancelled && e->touch.onCancelled) fn = &e->touch.onCancelled;
+                if (*fn) (*fn)(t);
             }
         }
     }

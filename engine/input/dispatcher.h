@@ -1,6 +1,7 @@
 // Touch and key input, dispatched front to back through the running scene.
 // A touch listener claims a touch by returning true from began; the claimers then get its moves and
-// its end (a cancel is delivered as an end). A swallowing claimer hides the touch from those behind.
+// its end (a cancel is delivered as an end, unless the listener asks to hear cancels apart).
+// A swallowing claimer hides the touch from those behind.
 // Pausing a node's listeners drops its events (its claims stay); its children's listeners go on.
 #pragma once
 
@@ -31,6 +32,9 @@ struct TouchListener {
     std::function<bool(Touch&)> onBegan;
     std::function<void(Touch&)> onMoved;
     std::function<void(Touch&)> onEnded;
+    // Optional: a listener that must tell a cancel from a release (a widget that clicks on
+    // release) sets this; without it a cancel goes to onEnded.
+    std::function<void(Touch&)> onCancelled;
     bool swallow = false;
 };
 

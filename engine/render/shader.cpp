@@ -24,7 +24,6 @@ const char* ShaderProgram::spriteFragmentSource() {
     return "#ifdef GL_ES\nprecision mediump float;\n#endif\n"
            "varying vec2 v_texCoord;\n"
            "varying vec4 v_color;\n"
-           "uniform sampler2D u_texture;\n"
            "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }\n";
 }
 
@@ -47,7 +46,9 @@ static GLuint compile(GLenum type, const char* src, const std::string& name) {
 
 ShaderProgram::ShaderProgram(const std::string& name, const char* vs, const char* fs, bool gl) : name_(name) {
     if (!gl) return;
-    GLuint v = compile(GL_VERTEX_SHADER, vs, name), f = compile(GL_FRAGMENT_SHADER, fs, name);
+    // Fragment shaders get the engine's uniforms declared for them, as the sampler's name is ours.
+    const std::string fragment = std::string("uniform sampler2D ") + kSampler + ";\n" + fs;
+    GLuint v = compile(GL_VERTEX_SHADER, vs, name), f = compile(GL_FRAGMENT_SHADER, fragment.c_str(), name);
     if (!v || !f) return;
     id_ = glCreateProgram();
     glAttachShader(id_, v);

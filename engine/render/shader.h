@@ -1,5 +1,6 @@
 // GL shader programs, compiled once and kept by name. Every program uses the sprite vertex layout:
-// a_position, a_texCoord, a_color, and the projection u_mvp; the texture sampler is u_texture.
+// a_position, a_texCoord, a_color, and the projection u_mvp. The texture sampler u_texture is
+// declared by the engine in front of every fragment shader, so a fragment shader only uses it.
 #pragma once
 
 #include "render/gl.h"

@@ -20,6 +20,10 @@ void Director::end() {
 }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (!scene) {
+        ENG_LOGE("director", "no scene to run");
+        return;
+    }
     if (running_) {
         ENG_LOGW("director", "runWithScene with a scene already running: replacing it at once");
         running_->onExit();

@@ -40,17 +40,19 @@ void writeMp3(const fs::path& file, int frames) {
     std::ofstream o(file, std::ios::binary);
     std::string frame(417, '\0');
     frame[0] = char(0xFF), frame[1] = char(0xFB), frame[2] = char(0x90), frame[3] = char(0x00);
-    for (int i = 0; i < frames; ++i) o << frame;
+    for (int i = 0; i < frames; ++i)
+        o << frame;
 }
 
 class MixerBackend : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("marigold-audio-" + std::to_string(rd()));
         fs::create_directories(dir_);
         writeWav(dir_ / "blip.wav", 0.02);
+        writeWav(dir_ / "chime.wav", 0.3);
         writeWav(dir_ / "hum.wav", 30);
         std::ofstream(dir_ / "broken.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEnot a sound at all";
         writeMp3(dir_ / "tune.mp3", 40);
@@ -65,7 +67,8 @@ protected:
 
     int linesWith(const std::string& fragment) const {
         int n = 0;
-        for (auto& l : logs_) n += l.find(fragment) != std::string::npos;
+        for (auto& l : logs_)
+            n += l.find(fragment) != std::string::npos;
         return n;
     }
     // Real time passes on the mixer's thread: wait (bounded) until the sound is over. Without the
@@ -99,12 +102,15 @@ TEST_F(MixerBackend, IdsAreUniqueAndNeverReusedAcrossPlaysStopsAndGrowth) {
     // More looping sounds at once than the first channels: the mixer grows, each on its own channel.
     std::set<int> channels;
     std::vector<uint32_t> loops;
-    for (int i = 0; i < 40; ++i) loops.push_back(play("hum.wav", true));
-    for (uint32_t id : loops) channels.insert(a.channelOf(id));
+    for (int i = 0; i < 40; ++i)
+        loops.push_back(play("hum.wav", true));
+    for (uint32_t id : loops)
+        channels.insert(a.channelOf(id));
     EXPECT_EQ(channels.size(), 40u);
     EXPECT_FALSE(channels.count(-1));
     EXPECT_GE(a.channelCount(), 40);
-    for (uint32_t id : loops) a.stopEffect(id);
+    for (uint32_t id : loops)
+        a.stopEffect(id);
     // Many plays on few channels, stopped, finished and failed alike.
     for (int i = 0; i < 300; ++i) {
         const uint32_t id = play(i % 7 == 0 ? "nothing-here.wav" : i % 2 ? "blip.wav" : "hum.wav");
@@ -177,7 +183,8 @@ TEST_F(MixerBackend, MissingAndBrokenSoundsGiveIdsAndOneLogLineEach) {
     ASSERT_TRUE(a.isOpen());
     std::set<uint32_t> ids;
     for (int i = 0; i < 3; ++i) {
-        for (const char* f : {"nowhere.wav", "broken.wav", "", "../blip.wav"}) ids.insert(a.playEffect(f, false, 1, 0, 1));
+        for (const char* f : {"nowhere.wav", "broken.wav", "", "../blip.wav"})
+            ids.insert(a.playEffect(f, false, 1, 0, 1));
         a.playMusic("nowhere-music.mp3", true);
     }
     EXPECT_EQ(ids.size(), 12u);
@@ -209,14 +216,14 @@ TEST_F(MixerBackend, Mp3PlaysAsMusicAndAsEffect) {
 TEST_F(MixerBackend, PauseKeepsEffectsAndPitchIsReportedOnce) {
     SdlAudio a(dir_);
     ASSERT_TRUE(a.isOpen());
-    const uint32_t id = a.playEffect("blip.wav", false, 1.5f, -0.5f, 1);
+    const uint32_t id = a.playEffect("chime.wav", false, 1.5f, -0.5f, 1);
     a.playEffect("blip.wav", false, 0.7f, 1, 1);
     EXPECT_EQ(linesWith("pitch"), 1);
     a.pauseAllEffects();
     const int ch = a.channelOf(id);
     ASSERT_GE(ch, 0);
     EXPECT_TRUE(Mix_Paused(ch));
-    SDL_Delay(100); // longer than the blip: a paused one does not finish
+    SDL_Delay(500); // longer than the chime: a paused one does not finish
     a.update();
     EXPECT_EQ(a.channelOf(id), ch);
     a.resumeAllEffects();

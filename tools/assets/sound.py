@@ -2,8 +2,8 @@
 
 Three kinds of source, each turned into a 44.1 kHz MP3 under its own name:
 
-* lines.tsv      spoken lines: festival speaks the words, sox trims, tunes,
-                 speeds and normalises them, lame encodes.
+* lines.tsv      spoken lines: festival speaks the words, sox trims, lifts,
+                 normalises and resamples them, lame encodes.
 * music/*.abc    music written as notes: abc2midi, then fluidsynth with the
                  General MIDI soundfont; the render is cut to its whole bars and
                  the ringing past the cut is folded onto the start, so the file
@@ -23,7 +23,6 @@ from __future__ import annotations
 import concurrent.futures
 import hashlib
 import json
-import math
 import os
 import re
 import shutil
@@ -39,7 +38,7 @@ RATE = 44100
 VOICE = "voice_cmu_us_slt_arctic_hts"
 VOICE_PEAK_DB = -3.0
 VOICE_PAD_S = 0.05
-VOICE_PITCH_CENTS = 60       # default lift of the voice; never above 100
+VOICE_PITCH_CENTS = 40       # default lift of the voice; never above 100
 VOICE_TEMPO = 1.07           # default speed-up of the voice
 MUSIC_PEAK_DB = -5.0
 EFFECT_PEAK_DB = -9.0        # default; an effect may ask for less, never above the cap
@@ -60,10 +59,9 @@ class SoundError(RuntimeError):
 # Tools
 
 
-def _run(cmd: list[str], cwd: Path | None = None, input_text: str | None = None) -> str:
+def _run(cmd: list[str]) -> str:
     try:
-        proc = subprocess.run(cmd, cwd=cwd, input=input_text, capture_output=True,
-                              text=True, check=False)
+        proc = subprocess.run(cmd, capture_output=True, text=True, check=False)
     except FileNotFoundError as exc:
         raise SoundError(f"tool not found: {cmd[0]} (run tools/setup.sh)") from exc
     if proc.returncode != 0:
@@ -209,21 +207,29 @@ def voice_jobs(sound_dir: Path) -> list[Job]:
 
 def _make_voice(tmp: Path, dest: Path, words: str, pitch: float, tempo: float,
                 lexicon: Path | None) -> None:
+    # The lift is a plain resampling (sox speed), which also speeds the voice
+    # up by the same ratio; the synthesiser's own rate supplies the rest of the
+    # tempo. Both leave the words crisp, where a time-stretching pitch shift
+    # smears the consonants.
+    lift = 2 ** (pitch / 1200)
     text = tmp / "words.txt"
     text.write_text(words + "\n", encoding="utf-8")
     raw = tmp / "raw.wav"
     cmd = ["text2wave", "-eval", f"({VOICE})"]
     if lexicon is not None:
         cmd += ["-eval", str(lexicon)]      # after the voice: it picks the lexicon
+    cmd += ["-eval", "(set! hts_engine_params (append hts_engine_params "
+                     f"(list (list \"-r\" {tempo / lift:.4f}))))"]
     _run(cmd + [str(text), "-o", str(raw)])
     if _samples(raw) == 0:
         raise SoundError(f"festival spoke nothing for {words!r}")
     out = tmp / "voice.wav"
     _sox(str(raw), "-b", "16", "-c", "1", str(out),
-         # leading and trailing silence off (below -50 dBFS)
-         "silence", "1", "0.01", "-50d", "reverse", "silence", "1", "0.01", "-50d", "reverse",
-         "highpass", "60",
-         "pitch", f"{pitch:g}", "tempo", "-s", f"{tempo:g}",
+         # silence (below -50 dBFS) off both ends, pauses between sentences
+         # held to a quarter second
+         "silence", "-l", "1", "0.01", "-50d", "-1", "0.25", "-50d",
+         "reverse", "silence", "1", "0.01", "-50d", "reverse",
+         "highpass", "60", "speed", f"{pitch:g}c",
          "rate", "-v", str(RATE), "norm", f"{VOICE_PEAK_DB:g}",
          "pad", f"{VOICE_PAD_S:g}", f"{VOICE_PAD_S:g}")
     _encode(out, dest)
