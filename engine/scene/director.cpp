@@ -30,6 +30,7 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
         Engine::get().bury(std::move(running_));
     }
     running_ = std::move(scene);
+    ENG_LOGI("director", "running %s", running_->typeName());
     running_->onEnter();
 }
 
@@ -46,6 +47,7 @@ bool Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
     }
     outgoing_ = std::move(running_);
     running_ = std::move(scene);
+    ENG_LOGI("director", "%s -> %s, %.1f s fade", outgoing_->typeName(), running_->typeName(), fadeSeconds);
     running_->onEnter();
     fadeTotal_ = std::max(fadeSeconds, 1e-3f);
     fadeElapsed_ = 0;

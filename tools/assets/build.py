@@ -47,9 +47,9 @@ def build(src: Path, out: Path, jobs: int, kinds) -> int:
         except pictures.BuildError as e:
             names = e.names
             failed.append(str(e))
-        except Exception:
+        except Exception as e:
             traceback.print_exc()
-            names = []
+            names = list(getattr(e, 'names', []))  # what the builder made before it stopped
             failed.append(f'{kind}: the builder stopped')
         # A builder removes what it no longer makes, so what is still there from before is still its own.
         held = set(names) | set(before)

@@ -225,10 +225,8 @@ def _make_voice(tmp: Path, dest: Path, words: str, pitch: float, tempo: float,
         raise SoundError(f"festival spoke nothing for {words!r}")
     out = tmp / "voice.wav"
     _sox(str(raw), "-b", "16", "-c", "1", str(out),
-         # silence (below -50 dBFS) off both ends, pauses between sentences
-         # held to a quarter second
-         "silence", "-l", "1", "0.01", "-50d", "-1", "0.25", "-50d",
-         "reverse", "silence", "1", "0.01", "-50d", "reverse",
+         # leading and trailing silence off (below -50 dBFS)
+         "silence", "1", "0.01", "-50d", "reverse", "silence", "1", "0.01", "-50d", "reverse",
          "highpass", "60", "speed", f"{pitch:g}c",
          "rate", "-v", str(RATE), "norm", f"{VOICE_PEAK_DB:g}",
          "pad", f"{VOICE_PAD_S:g}", f"{VOICE_PAD_S:g}")
@@ -546,10 +544,20 @@ def _module_hash() -> str:
     return hashlib.sha256(Path(__file__).read_bytes()).hexdigest()
 
 
+class SoundBuildError(SoundError):
+    """Some sounds failed; `names` are the ones this build did make."""
+
+    def __init__(self, message: str, names: list[str]) -> None:
+        super().__init__(message)
+        self.names = names
+
+
 def build_sounds(src: Path, out: Path, jobs: int, only: set[str] | None = None) -> list[str]:
     """Makes every sound from src/sound/ into out; returns the names it made
     (those whose recipe, tools or this module changed, or whose file is missing).
-    only, if given, limits the build to those names."""
+    A sound this builder made before but has no recipe for any more is removed.
+    only, if given, limits the build to those names. Raises SoundBuildError
+    when a sound fails; the others are still made."""
     out = Path(out)
     out.mkdir(parents=True, exist_ok=True)
     stamp_path = out / STAMP_FILE
@@ -557,21 +565,6 @@ def build_sounds(src: Path, out: Path, jobs: int, only: set[str] | None = None) 
         stamps = json.loads(stamp_path.read_text(encoding="utf-8"))
     except (OSError, ValueError):
         stamps = {}
-    module_hash = _module_hash()
-    todo = []
-    chosen = all_jobs(Path(src))
-    if only is not None:
-        unknown = set(only) - {job.name for job in chosen}
-        if unknown:
-            raise SoundError(f"no recipe for {sorted(unknown)}")
-        chosen = [job for job in chosen if job.name in only]
-    for job in chosen:
-        key = job.key(module_hash)
-        if stamps.get(job.name) != key or not (out / job.name).is_file():
-            todo.append((job, key))
-    if not todo:
-        return []
-
     lock = threading.Lock()
 
     def save() -> None:
@@ -579,12 +572,28 @@ def build_sounds(src: Path, out: Path, jobs: int, only: set[str] | None = None) 
         tmp.write_text(json.dumps(stamps, indent=1, sort_keys=True), encoding="utf-8")
         os.replace(tmp, stamp_path)
 
+    chosen = all_jobs(Path(src))
+    if only is None:
+        current = {job.name for job in chosen}
+        stale = [name for name in stamps if name not in current]
+        for name in stale:
+            (out / name).unlink(missing_ok=True)
+            del stamps[name]
+        if stale:
+            save()
+    else:
+        unknown = set(only) - {job.name for job in chosen}
+        if unknown:
+            raise SoundError(f"no recipe for {sorted(unknown)}")
+        chosen = [job for job in chosen if job.name in only]
+
+    module_hash = _module_hash()
+    todo = [(job, key) for job in chosen for key in [job.key(module_hash)]
+            if stamps.get(job.name) != key or not (out / job.name).is_file()]
+
     def run(job: Job, key: str) -> str:
         with tempfile.TemporaryDirectory(prefix="sound-") as scratch:
-            try:
-                job.make(Path(scratch), out / job.name)
-            except SoundError as exc:
-                raise SoundError(f"{job.name}: {exc}") from None
+            job.make(Path(scratch), out / job.name)
         with lock:
             stamps[job.name] = key
             save()
@@ -593,12 +602,13 @@ def build_sounds(src: Path, out: Path, jobs: int, only: set[str] | None = None) 
     made: set[str] = set()
     errors: list[str] = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs or os.cpu_count() or 1)) as pool:
-        futures = [pool.submit(run, job, key) for job, key in todo]
+        futures = {pool.submit(run, job, key): job.name for job, key in todo}
         for future in concurrent.futures.as_completed(futures):
             try:
                 made.add(future.result())
-            except SoundError as exc:
-                errors.append(str(exc))
+            except Exception as exc:  # one bad sound must not stop the others
+                errors.append(f"{futures[future]}: {exc}")
+    names = [job.name for job, _ in todo if job.name in made]
     if errors:
-        raise SoundError("some sounds could not be made:\n" + "\n".join(sorted(errors)))
-    return [job.name for job, _ in todo if job.name in made]
+        raise SoundBuildError("some sounds could not be made:\n" + "\n".join(sorted(errors)), names)
+    return names

@@ -85,6 +85,17 @@ class BuildTest(unittest.TestCase):
         (self.out / "chime.mp3").unlink()
         self.assertEqual(sound.build_sounds(self.src, self.out, 4), ["chime.mp3"])
 
+        # A sound whose recipe is gone is removed; a failing one is reported by name
+        # while the rest are still made.
+        (self.src / "sound" / "effects.tsv").write_text(
+            EFFECTS.splitlines()[1] + "\n" + "broken.mp3\t-\tsox synth 0.1 nosuchwave\n"
+            + "blip.mp3\t-\tsox synth 0.1 sine 880\n")
+        with self.assertRaisesRegex(sound.SoundBuildError, "broken.mp3") as caught:
+            sound.build_sounds(self.src, self.out, 4)
+        self.assertEqual(caught.exception.names, ["blip.mp3"])
+        self.assertFalse((self.out / "chime.mp3").exists())
+        self.assertTrue((self.out / "hiss.mp3").exists())
+
     def test_music_tail_is_folded_onto_the_start(self) -> None:
         # The last chord rings past the end; folded back it sounds at the very start,
         # so the first milliseconds are not silent even though the first note starts at 0.
