@@ -52,8 +52,10 @@ void ScrollView::scrollToLeftEnd(float seconds) {
 
 bool ScrollView::began(const Touch& t) {
     if (!touchEnabled_ || !shownInTree(*this) || !worldBox(*this).containsPoint(t.location)) return false;
-    if (tracking_) return true; // a second finger inside the view: swallowed, not followed
+    // The latest finger is the one followed: an earlier one whose end never came (dropped during a
+    // fade) must not leave the view deaf.
     stopMotion();
+    releasePress();
     tracking_ = true, dragging_ = false;
     touchId_ = t.id;
     pressWorld_ = t.location;

@@ -76,7 +76,7 @@ private:
 
     Node* content_ = nullptr;
     bool touchEnabled_ = true, bounce_ = true, inertia_ = false;
-    // The touch being followed (other fingers are swallowed and ignored).
+    // The touch being followed: the latest that began inside the view.
     bool tracking_ = false, dragging_ = false;
     int64_t touchId_ = 0;
     Vec2 pressWorld_;

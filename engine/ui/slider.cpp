@@ -16,8 +16,7 @@ public:
     void setShare(float share) { share_ = std::clamp(share, 0.f, 1.f); }
     void draw(Renderer& renderer, const Affine& toWorld) override {
         if (!texture() || opacity() == 0 || share_ <= 0) return;
-        const unsigned o = opacity();
-        const auto k = uint8_t(o); // premultiplied white scaled by opacity
+        const uint8_t k = opacity(); // premultiplied white scaled by opacity
         Vertex q[4];
         Renderer::makeQuad(q, toWorld, contentSize().width * share_, contentSize().height, {k, k, k, k},
                            false);
@@ -41,9 +40,9 @@ Slider::Slider(const std::string& trackFile, const std::string& progressFile, co
     TouchListener l;
     l.swallow = true;
     l.onBegan = [this](Touch& t) {
-        if (!enabled_ || tracking_ || !shownInTree(*this)) return false;
+        if (!enabled_ || !shownInTree(*this)) return false;
         if (!touchArea().containsPoint(convertToNodeSpace(t.location))) return false;
-        tracking_ = true, touchId_ = t.id;
+        tracking_ = true, touchId_ = t.id; // the latest finger on the slider leads
         setValue(valueAt(t.location));
         return true;
     };
@@ -53,7 +52,7 @@ Slider::Slider(const std::string& trackFile, const std::string& progressFile, co
     l.onEnded = [this](Touch& t) {
         if (!tracking_ || t.id != touchId_) return;
         tracking_ = false;
-        if (!(t.location == t.previousLocation)) setValue(valueAt(t.location));
+        if (t.location != t.previousLocation) setValue(valueAt(t.location));
     };
     l.onCancelled = [this](Touch& t) {
         if (t.id == touchId_) tracking_ = false;
@@ -89,6 +88,8 @@ void Slider::setValue(float v) {
     // Reported on every call, changed or not: screens rely on the echo.
     if (onChanged_) onChanged_(*this);
 }
+
+Sprite* Slider::progressBar() const { return progress_; }
 
 float Slider::fraction() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.f; }
 

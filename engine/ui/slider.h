@@ -38,6 +38,8 @@ public:
     bool isTracking() const { return tracking_; }
     // Where a touch may begin, in the slider's own space: the track, widened by the thumb.
     Rect touchArea() const;
+    Sprite* track() const { return track_; }
+    Sprite* progressBar() const;
     Sprite* thumb() const { return thumb_; }
 
     void setOpacity(unsigned char o) override;
