@@ -51,6 +51,8 @@ std::vector<NumberKey> makeNumberKeys() {
     plain("gravityY", &EffectDef::gravityY);
     plain("sourcePositionVarianceX", &EffectDef::sourceVarX, 0);
     plain("sourcePositionVarianceY", &EffectDef::sourceVarY, 0);
+    keys.push_back({"fadeInFraction", [](EffectDef& e) -> float& { return e.fadeIn; }, 0, 1});
+    keys.push_back({"fadeOutFraction", [](EffectDef& e) -> float& { return e.fadeOut; }, 0, 1});
     spread("lifespan", &EffectDef::lifespan, 0);
     spread("startSize", &EffectDef::startSize, 0);
     spread("endSize", &EffectDef::endSize, 0);

@@ -22,6 +22,9 @@
 //   gravityX, gravityY   number   units per second squared, in the emitter's space
 //   radialAccel ± var    number   away from the point of birth (negative pulls in)
 //   tangentialAccel ± var number  around the point of birth, counter-clockwise
+//   fadeInFraction       number   0..1 of each life spent fading in from nothing (default 0)
+//   fadeOutFraction      number   0..1 of each life spent fading out at the end (default 0); both
+//                                 multiply the colour's alpha, so a burst can stay bright, then fade
 //   startSpin ± var, endSpin ± var   degrees clockwise (like node rotation); endSpin missing: no turn
 //   sourcePositionVarianceX, sourcePositionVarianceY   birth spread around the emitter, ± units
 //   blendAdditive        bool     true: colours add up (ONE, ONE); false: normal alpha blending
@@ -65,6 +68,7 @@ struct EffectDef {
     ColorSpread startColor, endColor;
     float gravityX = 0, gravityY = 0;
     float sourceVarX = 0, sourceVarY = 0;
+    float fadeIn = 0, fadeOut = 0; // fractions of each particle's life
     // Set where the file gives no end value: the particle keeps its start value all its life.
     bool endSizeSame = true, endSpinSame = true;
     bool endColorSame[4] = {true, true, true, true}; // red, green, blue, alpha

@@ -23,6 +23,9 @@ public:
     explicit ParticleSystem(const std::string& file);
     explicit ParticleSystem(fx::EffectDef effect);
     ~ParticleSystem() override;
+    static std::unique_ptr<ParticleSystem> create(const std::string& file) {
+        return std::make_unique<ParticleSystem>(file);
+    }
 
     // False when the effect could not be read: the system never emits.
     bool isLoaded() const { return loaded_; }
@@ -61,7 +64,7 @@ private:
         float color[4], deltaColor[4]; // straight rgba 0..1 and its change per second
         float size, deltaSize;
         float spin, deltaSpin; // degrees clockwise
-        float timeToLive;
+        float life, timeToLive;
     };
     void init();
     void emit(Vec2 worldOrigin);
@@ -71,7 +74,6 @@ private:
     bool loaded_ = false;
     std::shared_ptr<Texture> texture_;
     std::vector<Particle> particles_;
-    std::vector<Vertex> quads_; // reused between frames
     float elapsed_ = 0, emitCounter_ = 0;
     bool active_ = false;
     bool autoRemove_ = false;

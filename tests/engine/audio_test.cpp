@@ -52,7 +52,7 @@ class MixerBackend : public ::testing::Test {
         dir_ = fs::temp_directory_path() / ("marigold-audio-" + std::to_string(rd()));
         fs::create_directories(dir_);
         writeWav(dir_ / "blip.wav", 0.02);
-        writeWav(dir_ / "chime.wav", 0.3);
+        writeWav(dir_ / "chime.wav", 0.6);
         writeWav(dir_ / "hum.wav", 30);
         std::ofstream(dir_ / "broken.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEnot a sound at all";
         writeMp3(dir_ / "tune.mp3", 40);
@@ -219,11 +219,13 @@ TEST_F(MixerBackend, PauseKeepsEffectsAndPitchIsReportedOnce) {
     const uint32_t id = a.playEffect("chime.wav", false, 1.5f, -0.5f, 1);
     a.playEffect("blip.wav", false, 0.7f, 1, 1);
     EXPECT_EQ(linesWith("pitch"), 1);
+    // The mixer marks a pause with SDL's tick count, which is still 0 in the first millisecond.
+    SDL_Delay(5);
     a.pauseAllEffects();
     const int ch = a.channelOf(id);
     ASSERT_GE(ch, 0);
     EXPECT_TRUE(Mix_Paused(ch));
-    SDL_Delay(500); // longer than the chime: a paused one does not finish
+    SDL_Delay(800); // longer than the chime: a paused one does not finish
     a.update();
     EXPECT_EQ(a.channelOf(id), ch);
     a.resumeAllEffects();

@@ -4,6 +4,7 @@
 #include "scene/director.h"
 #include "scene/node.h"
 #include "scene/registry.h"
+#include "scene/sprite.h"
 
 #include <random>
 
@@ -54,6 +55,16 @@ bool Stage::runScene(const std::string& name) {
 eng::Scene* Stage::scene() const { return engine_->director().runningScene(); }
 std::string Stage::sceneType() const { return scene() ? scene()->typeName() : ""; }
 eng::Node* Stage::node(const std::string& name) const { return scene() ? scene()->childByName(name) : nullptr; }
+
+static eng::Sprite* findSprite(const eng::Node* n, const std::string& file) {
+    for (auto* c : n->children()) {
+        if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->file() == file) return s;
+        if (auto* s = findSprite(c, file)) return s;
+    }
+    return nullptr;
+}
+
+eng::Sprite* Stage::sprite(const std::string& file) const { return scene() ? findSprite(scene(), file) : nullptr; }
 
 void Stage::frames(int n) {
     for (int i = 0; i < n; ++i) engine_->frame(1.0f / 60);

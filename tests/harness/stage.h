@@ -15,7 +15,8 @@
 
 namespace eng {
 class Node;
-}
+class Sprite;
+} // namespace eng
 
 namespace stage {
 
@@ -40,6 +41,8 @@ public:
     eng::Scene* scene() const;
     std::string sceneType() const;
     eng::Node* node(const std::string& name) const;
+    // The first sprite of the running scene (depth first, in draw order) showing this picture.
+    eng::Sprite* sprite(const std::string& file) const;
 
     void frames(int n);
     void seconds(float s);

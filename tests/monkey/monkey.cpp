@@ -1,5 +1,6 @@
 // The monkey: every registered scene gets about a minute of game time of random taps, drags, long
-// presses, two-finger rubs and back keys at the fixed step, following whatever scene it leads to.
+// presses, two-finger rubs, back keys and trips to the background at the fixed step, following
+// whatever scene it leads to.
 // It fails on a crash, a sanitizer report or an exception. The seed is printed; MARIGOLD_MONKEY_SEED
 // replays a run and MARIGOLD_MONKEY_SECONDS changes how long each scene is played.
 #include "stage.h"
@@ -80,6 +81,12 @@ class Monkey {
             st_.frames(1);
         } else if (roll < 84) {
             st_.back();
+        } else if (roll < 86) {
+            // The app sent away and brought back (a call, the home button); the loop does not step
+            // while it is away, so neither does the monkey.
+            st_.engine().enterBackground();
+            st_.engine().enterForeground();
+            st_.frames(1);
         } else {
             st_.frames(between(1, 90));
         }

@@ -151,8 +151,8 @@ def svg(**args):
     <g fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"><rect x="237" y="318" width="38" height="16" rx="4"/><rect x="493" y="318" width="38" height="16" rx="4"/><rect x="237" y="784" width="38" height="16" rx="4"/><rect x="493" y="784" width="38" height="16" rx="4"/></g>
     <path d="M 256 346 L 256 780 M 512 346 L 512 780" stroke="#F6C746" stroke-width="3" stroke-dasharray="0 14" stroke-linecap="round"/>
   </g>
-  {lantern(256, 60, 250, 0.9)}
-  {lantern(512, 60, 250, 0.9)}
+  {lantern(180, 60, 214, 0.85)}
+  {lantern(588, 60, 214, 0.85)}
 '''
     floor = '''
   <rect y="796" width="768" height="228" fill="url(#s-floor)"/>

@@ -1,0 +1,303 @@
+"""The full-body bride (title, character screen, dress-up and ring exchange) on a 768 x 1024 canvas
+centred at game (384, 512): sheet point (x, y) = game (x, 1024 - y). Her head is the close-up head
+scaled by 0.38 about the eye midpoint, so the eyes land on game (383, 854) and every face item matches
+the close-up one. The body is shared by the three brides; their tables colour it and hang their own
+hair round it.
+Landmarks (game): head top 974, forehead jewel (384, 902), bindi (384, 879), nose ring (391, 818),
+ears (325, 815) and (442, 815), necklace (384, 730), armlet (471, 636), wrists (348, 506) and (426, 506),
+dress centre (384, 400), feet 22-44; the figure stays within x 139-579.
+"""
+
+import re
+
+from fig_paint import GOLD_DEFS, MARIGOLDS, P, mirror
+import fig_face as F
+from fig_hair import HEAD_T
+
+
+def fatten(svg, k=1.6, lo=2.4):
+    """thicker outlines for the small head: stroke widths >= lo are multiplied by k, so the silhouette
+    lines come out at about 1.8 px after the 0.38 scale"""
+    return re.sub(r'stroke-width="([\d.]+)"',
+                  lambda m: f'stroke-width="{float(m.group(1)) * k:.2f}"' if float(m.group(1)) >= lo else m.group(0), svg)
+
+
+def in_head(svg):
+    """close-up sheet drawing placed on the full figure's head"""
+    return f'<g transform="{HEAD_T}">{fatten(svg)}</g>'
+
+
+FB_DEFS = '''
+  <linearGradient id="f-arm" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="@SKB@"/>
+    <stop offset="0.3" stop-color="@SKL@"/>
+    <stop offset="0.7" stop-color="@SKB@"/>
+    <stop offset="1" stop-color="@SKS@"/>
+  </linearGradient>
+  <linearGradient id="f-neck" x1="0" y1="225" x2="0" y2="300" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="@SKS@"/>
+    <stop offset="0.5" stop-color="@SKB@"/>
+    <stop offset="1" stop-color="@SKB@"/>
+  </linearGradient>
+  <radialGradient id="f-chest" cx="372" cy="292" r="70" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="@SKL@"/>
+    <stop offset="1" stop-color="@SKB@"/>
+  </radialGradient>
+  <linearGradient id="f-skirt" x1="190" y1="0" x2="580" y2="0" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="@BSD@"/>
+    <stop offset="0.3" stop-color="@BSL@"/>
+    <stop offset="0.62" stop-color="@BSB@"/>
+    <stop offset="1" stop-color="@BSD@"/>
+  </linearGradient>
+  <linearGradient id="f-choli" x1="320" y1="0" x2="450" y2="0" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="@BSD@"/>
+    <stop offset="0.35" stop-color="@BSL@"/>
+    <stop offset="0.7" stop-color="@BSB@"/>
+    <stop offset="1" stop-color="@BSD@"/>
+  </linearGradient>
+  <linearGradient id="f-dupatta" x1="0" y1="0" x2="1" y2="1">
+    <stop offset="0" stop-color="@DPL@"/>
+    <stop offset="1" stop-color="@DPD@"/>
+  </linearGradient>
+  <linearGradient id="f-hair" x1="0" y1="200" x2="0" y2="480" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="@HRL@"/>
+    <stop offset="1" stop-color="@HRD@"/>
+  </linearGradient>
+  <pattern id="f-butis" width="22" height="22" patternUnits="userSpaceOnUse">
+    <path d="M 5.5 2.5 L 7 5.5 L 5.5 8.5 L 4 5.5 Z" fill="#F7C948"/>
+    <circle cx="16.5" cy="16.5" r="1.6" fill="#F7C948"/>
+  </pattern>
+  <pattern id="f-butisBig" width="34" height="34" patternUnits="userSpaceOnUse">
+    <path d="M 9 3 L 12 9 L 9 15 L 6 9 Z" fill="#F7C948"/>
+    <circle cx="26" cy="26" r="2.4" fill="#F7C948"/>
+    <circle cx="26" cy="9" r="1.3" fill="#FFE9A0"/>
+  </pattern>
+  <linearGradient id="f-jutti" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#FFE58A"/>
+    <stop offset="1" stop-color="#C7861A"/>
+  </linearGradient>
+'''
+
+SKIRT = ('M 350 432 C 330 520 296 640 258 760 C 236 830 216 900 202 956 '
+         'C 260 998 510 998 568 956 C 554 900 534 830 512 760 C 474 640 440 520 420 432 Z')
+HEM = 'M 206 948 C 262 988 508 988 564 948'
+CHOLI = ('M 352 286 C 340 288 330 292 324 300 C 322 318 330 336 334 350 C 338 380 344 404 348 424 '
+         'L 422 424 C 426 404 432 380 436 350 C 440 336 448 318 446 300 C 440 292 430 288 418 286 '
+         'C 410 300 398 314 385 316 C 372 314 360 300 352 286 Z')
+NECKLINE = 'M 352 287 C 360 301 372 315 385 317 C 398 315 410 301 418 287'
+ARM_R = ('M 308 294 C 295 338 282 390 275 440 C 272 466 290 496 316 519 C 327 527 337 531 345 533 '
+         'L 355 509 C 339 499 322 482 310 460 C 307 452 306 446 307 440 C 314 396 325 352 340 312 Z')
+ARM_L = mirror(ARM_R, 774)
+ELBOW_R = 'M 283 432 C 286 442 292 450 300 454'
+DUP_BACK = ('M 444 296 C 476 300 496 330 500 380 C 508 470 538 640 576 880 C 564 892 550 894 540 888 '
+            'C 512 700 486 540 470 420 C 464 370 458 330 444 296 Z')
+DUP_FRONT = ('M 292 452 C 300 470 316 486 332 494 C 316 560 270 660 222 760 C 200 806 176 838 150 850 '
+             'C 140 830 140 806 150 786 C 196 700 250 580 276 480 C 280 468 286 458 292 452 Z')
+
+
+def paisleys():
+    """a row of gold paisleys riding just above the hem"""
+    out = []
+    n = 11
+    for i in range(n):
+        t = i / (n - 1)
+        x = 226 + t * (544 - 226)
+        y = 918 + 26 * (1 - (2 * t - 1) ** 2)
+        a = -8 + 16 * t
+        out.append(f'<g transform="translate({x:.1f} {y:.1f}) rotate({a:.1f})">'
+                   '<path d="M 0 -13 C 9 -10 11 2 4 9 C 0 13 -7 12 -8 6 C -9 0 -3 -2 0 -6 C 2 -9 2 -11 0 -13 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.1"/>'
+                   '<circle cx="-1" cy="4" r="2.4" fill="url(#ruby)"/></g>')
+    return ''.join(out)
+
+
+def back_dupatta(pal):
+    """the dupatta falling behind her left arm"""
+    return P(f'''
+  <!-- dupatta falling behind her left arm -->
+  <path d="{DUP_BACK}" fill="url(#f-dupatta)" opacity="0.92" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="{DUP_BACK}" fill="url(#f-butis)" opacity="0.8"/>
+  <path d="M 540 888 C 512 700 486 540 470 420" fill="none" stroke="url(#gold)" stroke-width="5"/>
+  <path d="M 504 420 C 520 560 540 700 566 860" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.3"/>
+''', pal)
+
+
+# The body in pieces, back to front, so the dress-up can lay a dress over the same body and a card can
+# show the dress alone: skirt and choli and waistband are the dress; feet, arms, neck and chest are her.
+DRESS = ('skirt', 'choli', 'waistband')
+BODY_ORDER = ('skirt', 'feet', 'arms', 'neck', 'chest', 'choli', 'waistband')
+
+
+def piece(name, pal):
+    """one piece of the body, filled with a person's colours"""
+    arm = lambda d: f'<path d="{d}" fill="url(#f-arm)" stroke="@SKO@" stroke-width="2.4" stroke-linejoin="round"/>'
+    if name == 'skirt':
+        return P(f'''
+  <!-- lehenga -->
+  <path d="{SKIRT}" fill="@BSO@" opacity="0.3" transform="translate(6 10)" filter="url(#soft4)"/>
+  <path d="{SKIRT}" fill="url(#f-skirt)" stroke="@BSO@" stroke-width="2.6" stroke-linejoin="round"/>
+  <path d="{SKIRT}" fill="url(#f-butisBig)" opacity="0.85"/>
+  <g fill="none" stroke="@BSO@" stroke-width="2.2" opacity="0.3">
+    <path d="M 372 440 C 362 600 340 800 318 984 M 398 440 C 408 600 430 800 452 984"/>
+    <path d="M 362 440 C 330 600 280 800 250 972 M 408 440 C 440 600 490 800 520 972"/>
+  </g>
+  <path d="M 300 620 C 290 700 272 800 256 920" fill="none" stroke="#FFFFFF" stroke-width="14" stroke-linecap="round" opacity="0.12" filter="url(#soft4)"/>
+  <path d="M 478 560 C 500 680 524 800 548 930 L 575 950 C 560 860 530 720 500 600 Z" fill="@BSO@" opacity="0.28" filter="url(#soft8)"/>
+  <!-- border bands: a thin one at the knee, a broad one at the hem -->
+  <path d="M 246 800 C 300 824 470 824 524 800" fill="none" stroke="#8A5A10" stroke-width="9"/>
+  <path d="M 246 800 C 300 824 470 824 524 800" fill="none" stroke="url(#gold)" stroke-width="6"/>
+  {paisleys()}
+  <path d="{HEM}" fill="none" stroke="#8A5A10" stroke-width="30" stroke-linecap="round"/>
+  <path d="{HEM}" fill="none" stroke="url(#gold)" stroke-width="26" stroke-linecap="round"/>
+  <path d="{HEM}" fill="none" stroke="@BSO@" stroke-width="6" stroke-dasharray="0 14" stroke-linecap="round" opacity="0.9"/>
+  <path d="M 212 939 C 268 977 502 977 558 939" fill="none" stroke="#FFF3B8" stroke-width="2.5" opacity="0.8"/>
+  <path d="M 208 960 C 264 1000 506 1000 562 960" fill="none" stroke="#B8751A" stroke-width="3" stroke-dasharray="0 8" stroke-linecap="round"/>
+''', pal)
+    if name == 'feet':
+        return P(f'''
+  <!-- feet in gold juttis -->
+  <path d="M 348 994 C 348 984 356 980 366 980 C 378 980 384 986 384 994 C 378 1000 356 1002 348 994 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="1.8"/>
+  <path d="M 386 994 C 386 986 392 980 404 980 C 414 980 422 984 422 994 C 414 1002 392 1000 386 994 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="1.8"/>
+''', pal)
+    if name == 'arms':
+        return P(f'''
+  <!-- arms -->
+  {arm(ARM_R)}{arm(ARM_L)}
+  <path d="{ELBOW_R}" fill="none" stroke="@SKC@" stroke-width="1.8" stroke-linecap="round" opacity="0.6"/>
+  <path d="{mirror(ELBOW_R, 774)}" fill="none" stroke="@SKC@" stroke-width="1.8" stroke-linecap="round" opacity="0.6"/>
+  <path d="M 300 330 C 294 360 290 390 287 420 M 474 330 C 480 360 484 390 487 420" fill="none" stroke="@SKH@" stroke-width="3.5" stroke-linecap="round" opacity="0.45"/>
+  <path d="M 332 320 C 322 356 312 396 305 436 C 308 462 324 486 350 508 M 442 320 C 452 356 462 396 469 436 C 466 462 450 486 424 508" fill="none" stroke="@SKS@" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
+''', pal)
+    if name == 'neck':
+        return P(f'''
+  <!-- neck -->
+  <path d="M 366 226 L 366 282 C 366 296 402 296 402 282 L 402 226 Z" fill="url(#f-neck)"/>
+  <path d="M 366 236 L 366 278 M 402 236 L 402 278" stroke="@SKO@" stroke-width="2.2" stroke-linecap="round"/>
+  <ellipse cx="388" cy="246" rx="26" ry="9" fill="@SKD@" opacity="0.45" filter="url(#soft4)"/>
+''', pal)
+    if name == 'chest':
+        return P(f'''
+  <!-- chest skin under the neckline -->
+  <path d="M 340 290 C 356 282 370 280 385 280 C 400 280 414 282 430 290 L 418 292 C 410 304 398 316 385 318 C 372 316 360 304 352 292 Z" fill="url(#f-chest)"/>
+''', pal)
+    if name == 'choli':
+        return P(f'''
+  <!-- choli with short puffed sleeves -->
+  <path d="{CHOLI}" fill="url(#f-choli)" stroke="@BSO@" stroke-width="2.4" stroke-linejoin="round"/>
+  <path d="{CHOLI}" fill="url(#f-butis)" opacity="0.8"/>
+  <path d="M 326 292 C 310 294 300 312 297 338 C 308 346 326 348 338 340 C 338 320 334 302 326 292 Z" fill="url(#f-choli)" stroke="@BSO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="M 448 292 C 464 294 474 312 477 338 C 466 346 448 348 436 340 C 436 320 440 302 448 292 Z" fill="url(#f-choli)" stroke="@BSO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="M 297 336 C 308 345 326 346 338 338 M 477 336 C 466 345 448 346 436 338" fill="none" stroke="url(#gold)" stroke-width="4" stroke-linecap="round"/>
+  <path d="{NECKLINE}" fill="none" stroke="#8A5A10" stroke-width="7" stroke-linecap="round"/>
+  <path d="{NECKLINE}" fill="none" stroke="url(#gold)" stroke-width="4.5" stroke-linecap="round"/>
+  <path d="M 346 378 C 366 386 404 386 424 378" fill="none" stroke="@BSO@" stroke-width="2" opacity="0.35"/>
+''', pal)
+    if name == 'waistband':
+        return P(f'''
+  <!-- waistband -->
+  <path d="M 346 424 C 360 428 410 428 424 424 L 424 440 C 410 444 360 444 346 440 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.8"/>
+  <g fill="url(#ruby)" stroke="#7A0C24" stroke-width="0.8"><circle cx="360" cy="433" r="2.6"/><circle cx="385" cy="434.5" r="3"/><circle cx="410" cy="433" r="2.6"/></g>
+''', pal)
+    raise ValueError(f'no body piece {name!r}')
+
+
+def body(pal, pieces=BODY_ORDER):
+    """lehenga, feet, arms, neck and choli"""
+    return ''.join(piece(n, pal) for n in pieces)
+
+
+def hands(pal):
+    # hands together in front, holding a small marigold posy
+    return P('''
+  <g transform="translate(387 532)">
+    <path d="M -8 10 L -14 28 M 0 12 L 0 30 M 8 10 L 14 28" stroke="#3E9C55" stroke-width="3" stroke-linecap="round"/>
+    <path d="M -22 8 C -34 2 -36 -10 -28 -16 C -20 -8 -12 -2 -6 2 Z" fill="#47A85E" stroke="#1E6B33" stroke-width="1.3"/>
+    <path d="M 22 8 C 34 2 36 -10 28 -16 C 20 -8 12 -2 6 2 Z" fill="#3E9C55" stroke="#1E6B33" stroke-width="1.3"/>
+    <use xlink:href="#marigold" transform="translate(-14 -8) scale(0.95)"/>
+    <use xlink:href="#marigoldY" transform="translate(14 -8) scale(0.95)"/>
+    <use xlink:href="#rose" transform="translate(0 -20) scale(0.75)"/>
+    <path d="M -44 -16 C -34 -10 -26 0 -22 10 C -18 22 -6 26 -1 18 C 2 12 -4 4 -10 -2 C -18 -8 -28 -16 -36 -22 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
+    <path d="M 44 -16 C 34 -10 26 0 22 10 C 18 22 6 26 1 18 C -2 12 4 4 10 -2 C 18 -8 28 -16 36 -22 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
+    <path d="M -10 12 C -8 16 -6 17 -4 16 M 10 12 C 8 16 6 17 4 16" fill="none" stroke="@SKC@" stroke-width="1.5" stroke-linecap="round"/>
+  </g>''', pal)
+
+
+def jewels_fb():
+    choker = 'M 368 282 C 374 296 396 296 402 282'
+    haar = 'M 366 286 C 352 302 360 322 385 326 C 410 322 418 302 404 286'
+    s = f'''
+  <!-- necklace -->
+  <path d="{haar}" fill="none" stroke="#8A5A10" stroke-width="5" stroke-linecap="round"/>
+  <path d="{haar}" fill="none" stroke="url(#gold)" stroke-width="3.2" stroke-linecap="round"/>
+  {''.join(f'<circle cx="{x}" cy="{y}" r="3" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="0.8"/>' for x, y in [(358, 300), (366, 316), (404, 316), (412, 300)])}
+  <path d="{choker}" fill="none" stroke="#8A5A10" stroke-width="8.5" stroke-linecap="round"/>
+  <path d="{choker}" fill="none" stroke="url(#gold)" stroke-width="6" stroke-linecap="round"/>
+  <circle cx="385" cy="293" r="3" fill="url(#emerald)" stroke="#0C5A37" stroke-width="0.7"/>
+  <path d="M 385 318 C 393 318 397 324 397 330 C 397 337 391 341 385 344 C 379 341 373 337 373 330 C 373 324 377 318 385 318 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.3"/>
+  <path d="M 385 323 C 390 323 392 327 392 331 C 392 335 388 338 385 339 C 382 338 378 335 378 331 C 378 327 380 323 385 323 Z" fill="url(#ruby)" stroke="#7A0C24" stroke-width="0.8"/>
+  <circle cx="382.5" cy="328" r="1.4" fill="#FFFFFF" opacity="0.85"/>
+  <use xlink:href="#twinkle" transform="translate(394 320) scale(0.55)"/>
+  <!-- armlet on her left upper arm (471, 388) -->
+  <g transform="translate(471 388) rotate(-12)">
+    <rect x="-15" y="-5" width="30" height="10" rx="4" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>
+    <path d="M -15 -1 L 15 -1" stroke="#FFF3B8" stroke-width="1.2" opacity="0.8"/>
+    <path d="M 0 -10 C 7 -10 10 -5 10 0 C 10 5 7 10 0 10 C -7 10 -10 5 -10 0 C -10 -5 -7 -10 0 -10 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/>
+    <circle r="5" fill="url(#ruby)" stroke="#7A0C24" stroke-width="0.8"/>
+    <path d="M 0 10 L 0 22" stroke="#C7861A" stroke-width="1.6"/>
+    <circle cy="24" r="2.6" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6"/>
+  </g>
+'''
+    # bangles: stacks across each forearm, near the wrists (348, 518) and (426, 518)
+    for (x, y, a) in [(340, 513, 52), (432, 513, -52)]:
+        s += f'<g transform="translate({x} {y}) rotate({a})">'
+        for i, (dx, col) in enumerate([(-9, 'url(#gold)'), (-4.5, 'url(#ruby)'), (0, 'url(#gold)'), (4.5, 'url(#ruby)'), (9, 'url(#gold)')]):
+            s += (f'<rect x="{dx - 2.2}" y="-13" width="4.4" height="26" rx="2.2" fill="{col}" stroke="#8A5A10" stroke-width="0.8"/>')
+        s += '<path d="M -9 -10 L 9 -10" stroke="#FFFFFF" stroke-width="1.2" opacity="0.6"/></g>'
+    return s
+
+
+def front_dupatta(pal):
+    return P(f'''
+  <path d="{DUP_FRONT}" fill="url(#f-dupatta)" opacity="0.8" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="{DUP_FRONT}" fill="url(#f-butis)" opacity="0.8"/>
+  <path d="M 150 786 C 196 700 250 580 276 480" fill="none" stroke="url(#gold)" stroke-width="5"/>
+  <path d="M 150 850 C 140 830 140 806 150 786" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>
+  <path d="M 300 500 C 280 580 240 670 196 760" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
+  <path d="M 312 500 C 292 586 252 680 204 780 M 286 490 C 268 570 230 660 176 790" fill="none" stroke="@DPO@" stroke-width="2.6" stroke-linecap="round" opacity="0.35"/>
+  <g fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6"><circle cx="146" cy="796" r="2.6"/><circle cx="142" cy="812" r="2.6"/><circle cx="142" cy="828" r="2.6"/><circle cx="146" cy="843" r="2.6"/></g>
+''', pal)
+
+
+
+
+def face(bride, eyes='open'):
+    """the close-up face and features without hair or ear jewellery (close-up sheet units); closed eyes
+    swap the whites, irises and lashes for the lids, under the eye shadow"""
+    pal = bride.pal
+    _, head_part = F._split_base(pal)
+    if eyes == 'open':
+        eye = F.eyeshadow(pal) + F.eye_white(pal) + F.blush(pal) + F.irises(pal) + bride.lashes(pal)
+    else:
+        eye = F.closed_eyes(pal) + F.blush(pal)
+    return head_part + eye + bride.brows(pal) + F.lips(pal) + F.bindi(pal) + F.nose_ring(pal)
+
+
+def figure(bride, eyes='open'):
+    """the whole full-body bride, back to front, in the figure canvas's sheet units"""
+    pal, hair = bride.pal, bride.hair
+    veiled = bool(hair.body_behind(pal))
+    parts = [hair.body_behind(pal),
+             '' if veiled else back_dupatta(pal),
+             in_head(hair.head_back(pal)),
+             body(pal),
+             in_head(face(bride, eyes)),
+             hair.body_front(pal),
+             in_head(hair.head_front(pal)),
+             in_head(F.earrings(pal) + F.tikka(pal)),
+             jewels_fb(),
+             '' if veiled else front_dupatta(pal),
+             hands(pal)]
+    return f'<g id="bride{bride.number}_fullbody">' + ''.join(parts) + '</g>'
+
+
+def defs(bride):
+    return GOLD_DEFS + MARIGOLDS + F.defs(bride.pal) + F.extra_defs() + P(FB_DEFS, bride.pal)

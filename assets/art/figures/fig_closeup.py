@@ -1,0 +1,115 @@
+"""Close-up faces (spa, makeup, and any screen that shows a face big) on canvas A: 768 x 1000 centred
+at game (384, 500), the sheet box (0, 24, 768, 1000). A bride's close-up is her layers in makeup order;
+the groom's is his face under the safa over a sherwani collar. Closing the eyes swaps the whites, irises
+and lashes for the lids and leaves every other pixel alone."""
+
+import re
+
+from fig_paint import GOLD_DEFS, MARIGOLDS, P, mirror
+import fig_face as F
+import fig_looks as L
+import fig_groom as G
+
+# the full figure's head transform, undone: body units -> close-up units (the safa is drawn on the body)
+FROM_BODY = 'translate(383.5 412) scale(2.6316) translate(-383 -170)'
+
+
+def scale_strokes(svg, k):
+    return re.sub(r'stroke-width="([\d.]+)"', lambda m: f'stroke-width="{float(m.group(1)) * k:.2f}"', svg)
+
+
+def layers(n, eyes='open'):
+    """bride n's close-up as (name, svg) layers, back to front in makeup order"""
+    b = L.BRIDES[n]
+    pal = b.pal
+    if eyes == 'open':
+        eye = [('eyeshadow', F.eyeshadow(pal)), ('eye_white', F.eye_white(pal)), ('blush', F.blush(pal)),
+               ('irises', F.irises(pal)), ('lashes', b.lashes(pal))]
+    else:
+        eye = [('closed_eyes', F.closed_eyes(pal)), ('blush', F.blush(pal))]
+    return ([('face_base', F.base(pal))] + eye +
+            [('brows', b.brows(pal)), ('lips', F.lips(pal)), ('necklace', F.necklace(pal)), ('bindi', F.bindi(pal)),
+             ('nose_ring', F.nose_ring(pal)), ('hair', b.hair.closeup(pal)), ('earrings', F.earrings(pal)),
+             ('forehead_jewel', F.tikka(pal))])
+
+
+def bride_defs(n):
+    pal = L.BRIDES[n].pal
+    return GOLD_DEFS + MARIGOLDS + F.defs(pal) + F.extra_defs()
+
+
+# ------------------------------------------------------------------ the groom's close-up
+SHERWANI = ('M 336 694 C 300 712 250 734 198 752 C 128 774 78 818 64 900 L 50 1024 L 718 1024 L 704 900 '
+            'C 690 818 640 774 570 752 C 518 734 468 712 432 694 Z')
+COLLAR = 'M 328 662 C 356 680 412 680 440 662 L 446 712 C 414 730 354 730 322 712 Z'
+STOLE = ('M 492 728 C 556 716 640 744 684 800 C 710 846 726 940 740 1024 L 584 1024 '
+         'C 588 960 580 880 552 830 C 536 796 514 758 492 728 Z')
+STOLE_EDGE = 'M 584 1024 C 588 960 580 880 552 830 C 536 796 514 758 492 728'
+
+
+def _groom_chest(pal):
+    strands = ''
+    for dy, r in ((0, 6.4), (30, 6.8), (60, 7.2)):
+        d = f'M 330 714 C 300 {790 + dy} 340 {830 + dy} 384 {836 + dy} C 428 {830 + dy} 468 {790 + dy} 438 714'
+        strands += (f'<path d="{d}" fill="none" stroke="#C9B79A" stroke-width="{2 * r + 2:.1f}" stroke-dasharray="0 {2 * r + 2:.1f}" stroke-linecap="round"/>'
+                    f'<path d="{d}" fill="none" stroke="url(#pearl)" stroke-width="{2 * r:.1f}" stroke-dasharray="0 {2 * r + 2:.1f}" stroke-linecap="round"/>')
+    buttons = ''.join(f'<circle cx="384" cy="{y}" r="8" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1.6"/>'
+                      for y in (760, 850, 940))
+    return P(f'''
+  <path d="{SHERWANI}" fill="url(#c-blouse)" stroke="@BSO@" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{SHERWANI}" fill="url(#g-brocadeC)" opacity="0.8"/>
+  <clipPath id="g-sherClip"><path d="{SHERWANI}"/></clipPath>
+  <g clip-path="url(#g-sherClip)">
+    <path d="M 300 800 C 330 830 360 840 384 840 C 408 840 438 830 468 800 L 480 1030 L 288 1030 Z" fill="@BSO@" opacity="0.22" filter="url(#soft8)"/>
+    <path d="M 84 860 C 110 812 150 786 200 774" fill="none" stroke="#FFFFFF" stroke-width="14" stroke-linecap="round" opacity="0.3" filter="url(#soft4)"/>
+    <path d="M 140 820 C 168 880 176 950 172 1030 M 628 820 C 600 880 592 950 596 1030" fill="none" stroke="@BSO@" stroke-width="3" opacity="0.3"/>
+  </g>
+  <path d="M 384 718 L 384 1024" stroke="#8A5A10" stroke-width="24"/>
+  <path d="M 384 718 L 384 1024" stroke="url(#goldH)" stroke-width="19"/>
+  {buttons}
+  <path d="{COLLAR}" fill="url(#c-blouse)" stroke="@BSO@" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{COLLAR}" fill="url(#g-brocadeC)" opacity="0.7"/>
+  <path d="M 324 710 C 354 728 414 728 444 710" fill="none" stroke="#8A5A10" stroke-width="13" stroke-linecap="round"/>
+  <path d="M 324 710 C 354 728 414 728 444 710" fill="none" stroke="url(#gold)" stroke-width="9" stroke-linecap="round"/>
+  <path d="M 330 664 C 356 682 412 682 438 664" fill="none" stroke="url(#gold)" stroke-width="6" stroke-linecap="round"/>
+  <!-- stole over his left shoulder -->
+  <path d="{STOLE}" fill="url(#c-dupatta)" stroke="@DPO@" stroke-width="2.5" stroke-linejoin="round"/>
+  <path d="M 606 790 C 630 850 646 940 654 1024" fill="none" stroke="#FF7A9C" stroke-width="6" stroke-linecap="round" opacity="0.45"/>
+  <path d="{STOLE_EDGE}" fill="none" stroke="#8A5A10" stroke-width="14"/>
+  <path d="{STOLE_EDGE}" fill="none" stroke="url(#gold)" stroke-width="10"/>
+  {strands}
+  <path d="M 384 900 C 406 900 418 918 418 934 C 418 956 400 968 384 978 C 368 968 350 956 350 934 C 350 918 362 900 384 900 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="2.4"/>
+  <path d="M 384 914 C 398 914 404 924 404 934 C 404 948 394 956 384 962 C 374 956 364 948 364 934 C 364 924 370 914 384 914 Z" fill="url(#emerald)" stroke="#0C5A37" stroke-width="1.6"/>
+  <ellipse cx="377" cy="928" rx="4" ry="6" fill="#FFFFFF" opacity="0.8"/>
+  <use xlink:href="#twinkle" transform="translate(404 910) scale(0.9)"/>
+''', pal)
+
+
+def _neck(pal):
+    body_part, _ = F._split_base(pal)
+    return body_part[body_part.index('  <!-- neck -->'):]
+
+
+def groom(eyes='open'):
+    pal = G.PALG
+    back, inner = G.head_pieces(pal, eyes)
+    safa = scale_strokes(G.turban(pal), 0.55).replace('id="g-turbanClip"', 'id="g-turbanClipC"').replace('#g-turbanClip)', '#g-turbanClipC)')
+    return ('<g id="groom_closeup">' + back + _neck(pal) + _groom_chest(pal) + inner
+            + f'<g transform="{FROM_BODY} translate(0 -14)">{safa}</g></g>')
+
+
+def groom_defs():
+    pal = G.PALG
+    brocade = P('''
+  <pattern id="g-brocadeC" width="56" height="56" patternUnits="userSpaceOnUse">
+    <path d="M 28 10 C 35 19 35 28 28 37 C 21 28 21 19 28 10 Z" fill="#D9B25C" opacity="0.75"/>
+    <circle cx="0" cy="0" r="3.4" fill="#D9B25C"/><circle cx="56" cy="0" r="3.4" fill="#D9B25C"/>
+    <circle cx="0" cy="56" r="3.4" fill="#D9B25C"/><circle cx="56" cy="56" r="3.4" fill="#D9B25C"/>
+  </pattern>''', pal)
+    return G.defs() + brocade
+
+
+def close_up(who, eyes='open'):
+    if who == 'groom':
+        return groom_defs(), groom(eyes)
+    return bride_defs(who), ''.join(svg for _, svg in layers(who, eyes))

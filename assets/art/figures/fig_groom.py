@@ -1,0 +1,222 @@
+"""The groom: his full body on his own 768 x 1024 canvas centred at game (384, 512), and his close-up.
+His head is built from the brides' close-up construction (scale 0.38 on the full figure, eyes at game
+y 854) with his own lids, brows, sideburns and natural lips, under a safa.
+Landmarks (game): turban (384, 940), dome 1010-886, plume to 1022; necklace (384, 700); sherwani from
+the shoulders (748) to the hem (266), centre (384, 512); hands (272, 410) and (496, 410); shoes (384, 60),
+soles at 51.
+"""
+
+from fig_paint import GOLD_DEFS, MARIGOLDS, P, mirror
+import fig_face as F
+import fig_bride as FB
+from fig_looks import PAL
+
+PALG = PAL['groom']
+
+G_DEFS = '''
+  <linearGradient id="g-sher" x1="268" y1="0" x2="500" y2="0" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="@BSD@"/>
+    <stop offset="0.3" stop-color="@BSL@"/>
+    <stop offset="0.65" stop-color="@BSB@"/>
+    <stop offset="1" stop-color="@BSD@"/>
+  </linearGradient>
+  <linearGradient id="g-sleeve" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="@BSD@"/>
+    <stop offset="0.45" stop-color="@BSL@"/>
+    <stop offset="1" stop-color="@BSB@"/>
+  </linearGradient>
+  <linearGradient id="g-pants" x1="330" y1="0" x2="440" y2="0" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#E8D7B8"/>
+    <stop offset="0.4" stop-color="#FFFBF0"/>
+    <stop offset="1" stop-color="#E2CFAE"/>
+  </linearGradient>
+  <linearGradient id="g-turban" x1="300" y1="30" x2="470" y2="150" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="@TBL@"/>
+    <stop offset="1" stop-color="@TBD@"/>
+  </linearGradient>
+  <linearGradient id="g-stole" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="@DPL@"/>
+    <stop offset="1" stop-color="@DPD@"/>
+  </linearGradient>
+  <pattern id="g-brocade" width="26" height="26" patternUnits="userSpaceOnUse">
+    <path d="M 13 5 C 16 9 16 13 13 17 C 10 13 10 9 13 5 Z" fill="#D9B25C" opacity="0.75"/>
+    <circle cx="0" cy="0" r="1.6" fill="#D9B25C"/><circle cx="26" cy="0" r="1.6" fill="#D9B25C"/>
+    <circle cx="0" cy="26" r="1.6" fill="#D9B25C"/><circle cx="26" cy="26" r="1.6" fill="#D9B25C"/>
+  </pattern>
+'''
+
+SHER = ('M 332 282 C 352 276 370 276 384 278 C 398 276 416 276 436 282 C 460 288 472 302 474 322 '
+        'C 476 380 472 420 468 462 C 478 560 494 650 512 738 C 440 760 328 760 256 738 '
+        'C 274 650 290 560 300 462 C 296 420 292 380 294 322 C 296 302 308 288 332 282 Z')
+SLEEVE_R = ('M 302 298 C 284 306 278 330 276 360 C 272 420 266 500 258 588 L 288 594 '
+            'C 294 520 302 452 310 392 C 314 360 318 328 314 306 Z')
+SLEEVE_L = mirror(SLEEVE_R, 768)
+STOLE = ('M 426 284 C 446 286 462 300 466 326 C 470 420 472 560 476 700 C 468 712 452 714 444 706 '
+         'C 440 580 436 440 430 340 C 428 314 428 298 426 284 Z')
+TURBAN = 'M 298 152 C 278 120 282 70 320 48 C 350 30 420 28 452 46 C 490 68 494 120 470 152 C 440 132 328 132 298 152 Z'
+TAIL = 'M 452 138 C 476 150 488 190 490 240 C 492 270 486 292 476 306 C 474 280 470 250 462 222 C 456 196 448 170 440 150 Z'
+
+
+def head_pieces(pal, eyes='open'):
+    """(hair behind the head, face and features) in close-up sheet units"""
+    _, head_part = F._split_base(pal)
+    # a plain upper-lid line and a soft lower lid instead of the bride's lashes
+    lid = 'M 240 407 C 248 385 270 371 294 371 C 320 371 338 388 347 414'
+    lashes = P(f'''<g id="lashes" fill="none" stroke="@LSH@" stroke-linecap="round">
+      <path d="{lid}" stroke-width="7"/><path d="{mirror(lid, 767)}" stroke-width="7"/>
+      <path d="{F.LOWER_L}" stroke-width="2.2" opacity="0.6"/><path d="{mirror(F.LOWER_L, 767)}" stroke-width="2.2" opacity="0.6"/>
+    </g>''', pal)
+    brows = F.brows(pal).replace('<g id="brows">', '<g id="brows"><g transform="translate(0 -3)">', 1)
+    brows = brows.replace('<path d="' + F.BROW_L + '"', '<path transform="translate(295 342) scale(1.05 1.45) translate(-295 -342)" d="' + F.BROW_L + '"')
+    brows = brows.replace('<path d="' + F.BROW_R + '"', '<path transform="translate(485 342) scale(1.05 1.45) translate(-485 -342)" d="' + F.BROW_R + '"')
+    brows = brows[:brows.rindex('</g>')] + '</g></g>'
+    back = P('<path d="M 190 330 C 190 200 270 120 384 120 C 498 120 578 200 578 330 C 578 400 570 440 560 470 L 208 470 C 198 440 190 400 190 330 Z" fill="url(#c-hairBack)"/>', pal)
+    if eyes == 'open':
+        eye = F.eye_white(pal) + F.blush(pal) + F.irises(pal) + lashes
+    else:
+        eye = F.closed_lids(pal, lashes=False) + F.blush(pal)
+    inner = head_part + eye + brows + F.lips(pal, natural=True)
+    # short sideburns in front of the ears
+    inner += P('''<path d="M 204 330 C 200 370 202 400 210 428 C 216 420 220 400 220 380 C 220 360 216 344 210 330 Z" fill="url(#c-hair)"/>
+      <path d="M 564 330 C 568 370 566 400 558 428 C 552 420 548 400 548 380 C 548 360 552 344 558 330 Z" fill="url(#c-hair)"/>''', pal)
+    return back, inner
+
+
+def turban(pal):
+    pleats = ''.join(f'<path d="M {286 + i * 4} {146 - i * 26} C {330 + i * 6} {126 - i * 26} {420 + i * 4} {118 - i * 24} {484 - i * 6} {140 - i * 22}" '
+                     f'fill="none" stroke="@TBO@" stroke-width="2.2" opacity="0.45"/>' for i in range(5))
+    lights = ''.join(f'<path d="M {296 + i * 4} {136 - i * 26} C {330 + i * 6} {116 - i * 26} {400 + i * 4} {108 - i * 24} {446 - i * 6} {120 - i * 22}" '
+                     f'fill="none" stroke="#FFE7A8" stroke-width="3.4" stroke-linecap="round" opacity="0.55"/>' for i in range(4))
+    return P(f'''
+  <path d="{TAIL}" fill="url(#g-turban)" stroke="@TBO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="M 452 150 C 468 170 476 210 478 260" fill="none" stroke="#FFE7A8" stroke-width="2.4" opacity="0.5" stroke-linecap="round"/>
+  <path d="{TURBAN}" fill="url(#g-turban)" stroke="@TBO@" stroke-width="2.6" stroke-linejoin="round"/>
+  <clipPath id="g-turbanClip"><path d="{TURBAN}"/></clipPath>
+  <g clip-path="url(#g-turbanClip)">{pleats}{lights}
+    <path d="M 290 150 C 330 128 438 128 478 150 L 478 170 L 290 170 Z" fill="@TBO@" opacity="0.25" filter="url(#soft2)"/>
+  </g>
+  <path d="M 298 148 C 330 128 438 128 470 148" fill="none" stroke="#8A5A10" stroke-width="9" stroke-linecap="round"/>
+  <path d="M 298 148 C 330 128 438 128 470 148" fill="none" stroke="url(#gold)" stroke-width="6" stroke-linecap="round"/>
+  <path d="M 300 142 C 330 122 438 122 468 142" fill="none" stroke="#FFFDF4" stroke-width="2.6" stroke-dasharray="0 6" stroke-linecap="round"/>
+  <!-- brooch and plume -->
+  <path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#FFFBF0" stroke="#C9B79A" stroke-width="1.6"/>
+  <path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#E0C79A" stroke-width="1.4"/>
+  <g fill="none" stroke="#E0C79A" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g>
+  <circle cx="404" cy="104" r="11" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>
+  <circle cx="404" cy="104" r="6" fill="url(#emerald)" stroke="#0C5A37" stroke-width="0.8"/>
+  <circle cx="401.5" cy="101.5" r="1.8" fill="#FFFFFF" opacity="0.85"/>
+  <g fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6">
+    <circle cx="392" cy="116" r="2.6"/><circle cx="380" cy="121" r="2.6"/><circle cx="368" cy="124" r="2.6"/><circle cx="356" cy="127" r="2.6"/>
+    <circle cx="404" cy="118" r="2.8"/><circle cx="404" cy="124.5" r="2.4"/>
+  </g>
+  <use xlink:href="#twinkle" transform="translate(416 94) scale(0.6)"/>
+''', pal)
+
+
+# The body in pieces, back to front: sherwani, stole, sleeves and collar are his outfit (the dress-up
+# lays another over the same body; a card shows it on a hanger); legs, neck and hands are him.
+OUTFIT = ('sherwani', 'stole', 'sleeves', 'collar')
+BODY_ORDER = ('legs', 'neck', 'sherwani', 'stole', 'sleeves', 'hands', 'collar')
+
+
+def piece(name, pal):
+    """one piece of the body, filled with a person's colours"""
+    if name == 'legs':
+        return P(f'''
+  <!-- churidar legs and mojari shoes -->
+  <path d="M 332 730 C 334 800 338 880 342 950 L 378 950 C 380 880 382 800 383 730 Z M 385 730 C 386 800 388 880 390 950 L 426 950 C 430 880 434 800 436 730 Z" fill="url(#g-pants)" stroke="#B89A6A" stroke-width="2"/>
+  <g fill="none" stroke="#D8C39C" stroke-width="1.6" stroke-linecap="round" opacity="0.7"><path d="M 350 770 C 356 790 354 820 360 840 M 412 770 C 406 790 408 820 402 840"/></g>
+  <g fill="none" stroke="#C9B38A" stroke-width="1.8" stroke-linecap="round" opacity="0.8">
+    <path d="M 340 900 C 352 904 366 904 378 900 M 340 914 C 352 918 366 918 378 914 M 340 928 C 352 932 366 932 378 928"/>
+    <path d="M 392 900 C 404 904 418 904 430 900 M 392 914 C 404 918 418 918 430 914 M 392 928 C 404 932 418 932 430 928"/>
+  </g>
+  <path d="M 340 946 C 330 950 312 952 300 946 C 296 956 306 970 322 972 L 378 972 C 382 964 382 954 378 946 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M 428 946 C 438 950 456 952 468 946 C 472 956 462 970 446 972 L 390 972 C 386 964 386 954 390 946 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M 300 946 C 296 940 298 934 304 934 M 468 946 C 472 940 470 934 464 934" fill="none" stroke="#8A5A10" stroke-width="2" stroke-linecap="round"/>
+  <g fill="url(#ruby)"><circle cx="350" cy="958" r="3"/><circle cx="418" cy="958" r="3"/></g>
+''', pal)
+    if name == 'neck':
+        return P(f'''
+  <!-- neck -->
+  <path d="M 364 226 L 364 286 L 404 286 L 404 226 Z" fill="url(#f-neck)"/>
+  <path d="M 364 236 L 364 276 M 404 236 L 404 276" stroke="@SKO@" stroke-width="2.2" stroke-linecap="round"/>
+  <ellipse cx="388" cy="246" rx="28" ry="9" fill="@SKD@" opacity="0.45" filter="url(#soft4)"/>
+''', pal)
+    if name == 'sherwani':
+        return P(f'''
+  <!-- sherwani -->
+  <path d="{SHER}" fill="#5A3A10" opacity="0.22" transform="translate(6 10)" filter="url(#soft4)"/>
+  <path d="{SHER}" fill="url(#g-sher)" stroke="@BSO@" stroke-width="2.6" stroke-linejoin="round"/>
+  <path d="{SHER}" fill="url(#g-brocade)" opacity="0.8"/>
+  <path d="M 466 340 C 470 420 484 580 506 734 L 474 744 C 462 600 452 460 446 340 Z" fill="@BSO@" opacity="0.25" filter="url(#soft4)"/>
+  <path d="M 300 360 C 296 460 290 580 282 700" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" opacity="0.3" filter="url(#soft2)"/>
+  <!-- hem and front borders -->
+  <path d="M 260 730 C 326 750 442 750 508 730" fill="none" stroke="#8A5A10" stroke-width="15" stroke-linecap="round"/>
+  <path d="M 260 730 C 326 750 442 750 508 730" fill="none" stroke="url(#gold)" stroke-width="11" stroke-linecap="round"/>
+  <path d="M 262 728 C 326 747 442 747 506 728" fill="none" stroke="@BSO@" stroke-width="3" stroke-dasharray="0 9" stroke-linecap="round"/>
+  <path d="M 300 462 C 330 470 438 470 468 462" fill="none" stroke="@BSO@" stroke-width="2" opacity="0.4"/>
+  <path d="M 384 286 L 384 744" stroke="#8A5A10" stroke-width="10"/>
+  <path d="M 384 286 L 384 744" stroke="url(#goldH)" stroke-width="7"/>
+  {''.join(f'<circle cx="384" cy="{y}" r="4.2" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>' for y in range(400, 720, 40))}
+''', pal)
+    if name == 'stole':
+        return P(f'''
+  <!-- stole over his left shoulder -->
+  <path d="{STOLE}" fill="url(#g-stole)" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="M 444 706 C 440 580 436 440 430 340 C 428 314 428 298 426 284" fill="none" stroke="url(#gold)" stroke-width="4"/>
+  <path d="M 452 330 C 456 440 458 560 462 690" fill="none" stroke="#FF7A9C" stroke-width="3" stroke-linecap="round" opacity="0.5"/>
+  <path d="M 466 326 C 470 420 472 560 476 700" fill="none" stroke="url(#gold)" stroke-width="3.5"/>
+  <path d="M 444 690 C 454 696 466 696 476 690 L 476 700 C 466 712 452 714 444 706 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/>
+  <g stroke="#F4C03E" stroke-width="2" stroke-linecap="round"><path d="M 448 710 L 447 724 M 454 712 L 454 727 M 460 712 L 461 727 M 466 711 L 468 725 M 472 706 L 475 720"/></g>
+''', pal)
+    if name == 'sleeves':
+        return P(f'''
+  <!-- sleeves, cuffs and hands -->
+  <path d="{SLEEVE_R}" fill="url(#g-sleeve)" stroke="@BSO@" stroke-width="2.4" stroke-linejoin="round"/>
+  <path d="{SLEEVE_L}" fill="url(#g-sleeve)" stroke="@BSO@" stroke-width="2.4" stroke-linejoin="round"/>
+  <path d="M 258 580 L 290 585 M 510 580 L 478 585" stroke="#8A5A10" stroke-width="11" stroke-linecap="round"/>
+  <path d="M 258 580 L 290 585 M 510 580 L 478 585" stroke="url(#gold)" stroke-width="8" stroke-linecap="round"/>
+''', pal)
+    if name == 'hands':
+        return P(f'''
+  <!-- hands -->
+  <path d="M 258 594 C 252 612 258 630 272 634 C 286 636 292 624 290 598 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M 510 594 C 516 612 510 630 496 634 C 482 636 476 624 478 598 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M 262 608 C 266 616 272 620 280 620 M 506 608 C 502 616 496 620 488 620" fill="none" stroke="@SKC@" stroke-width="1.5" stroke-linecap="round"/>
+''', pal)
+    if name == 'collar':
+        return P(f'''
+  <!-- collar -->
+  <path d="M 362 270 C 370 276 398 276 406 270 L 408 288 C 398 294 370 294 360 288 Z" fill="url(#g-sher)" stroke="@BSO@" stroke-width="2"/>
+  <path d="M 361 287 C 370 293 398 293 407 287" fill="none" stroke="url(#gold)" stroke-width="4" stroke-linecap="round"/>
+''', pal)
+    raise ValueError(f'no body piece {name!r}')
+
+
+def body(pal, pieces=BODY_ORDER):
+    return ''.join(piece(n, pal) for n in pieces)
+
+
+def necklace(pal):
+    s = ''
+    for i, (dy, r) in enumerate([(0, 3.0), (18, 3.2), (36, 3.4)]):
+        d = f'M 352 290 C 350 {318 + dy} 366 {330 + dy} 384 {334 + dy} C 402 {330 + dy} 418 {318 + dy} 416 290'
+        s += f'<path d="{d}" fill="none" stroke="#C9B79A" stroke-width="{2 * r + 1.2}" stroke-dasharray="0 {2 * r + 1}" stroke-linecap="round"/>'
+        s += f'<path d="{d}" fill="none" stroke="#FFFDF6" stroke-width="{2 * r}" stroke-dasharray="0 {2 * r + 1}" stroke-linecap="round"/>'
+    s += '''
+  <path d="M 384 358 C 394 358 400 366 400 374 C 400 384 392 390 384 394 C 376 390 368 384 368 374 C 368 366 374 358 384 358 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>
+  <path d="M 384 364 C 390 364 394 369 394 374 C 394 380 389 384 384 386 C 379 384 374 380 374 374 C 374 369 378 364 384 364 Z" fill="url(#emerald)" stroke="#0C5A37" stroke-width="0.8"/>
+  <circle cx="381" cy="370" r="1.8" fill="#FFFFFF" opacity="0.85"/>
+  <use xlink:href="#twinkle" transform="translate(396 362) scale(0.6)"/>'''
+    return s
+
+
+def figure(eyes='open', pal=PALG):
+    """the whole full-body groom, back to front, in the figure canvas's sheet units"""
+    back, inner = head_pieces(pal, eyes)
+    return ('<g id="groom_fullbody">' + FB.in_head(back) + body(pal) + necklace(pal) + FB.in_head(inner)
+            + '<g transform="translate(0 -14)">' + turban(pal) + '</g></g>')
+
+
+def defs(pal=PALG):
+    return GOLD_DEFS + MARIGOLDS + F.defs(pal) + F.extra_defs() + P(FB.FB_DEFS, pal) + P(G_DEFS, pal)

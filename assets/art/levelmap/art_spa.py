@@ -1,0 +1,143 @@
+"""The spa level's picture (level 3): the first bride's own close-up face, eyes shut under cucumber
+slices, a mint face mask, her hair wrapped in a towel and a towel round her shoulders."""
+
+import math
+
+import figures_path  # noqa: F401
+import fig_closeup as C
+import fig_face as F
+import fig_hair as H
+import fig_looks as L
+from fig_paint import P
+
+SPA_DEFS = '''
+  <linearGradient id="towelPink" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#FFE6EF"/>
+    <stop offset="0.6" stop-color="#FFC7DA"/>
+    <stop offset="1" stop-color="#F4A6C2"/>
+  </linearGradient>
+  <radialGradient id="towelDome" cx="320" cy="150" r="320" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#FFFFFF"/>
+    <stop offset="0.5" stop-color="#FFF3F6"/>
+    <stop offset="0.85" stop-color="#F6D2DE"/>
+    <stop offset="1" stop-color="#E7A9C0"/>
+  </radialGradient>
+  <linearGradient id="towelRoll" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#FFFFFF"/>
+    <stop offset="0.55" stop-color="#FBE3EB"/>
+    <stop offset="1" stop-color="#EBB3C7"/>
+  </linearGradient>
+  <linearGradient id="towelMint" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#E2FAF4"/>
+    <stop offset="1" stop-color="#8FD3C4"/>
+  </linearGradient>
+  <pattern id="terry" width="7" height="7" patternUnits="userSpaceOnUse">
+    <circle cx="2" cy="2" r="1.1" fill="#FFFFFF" opacity="0.55"/>
+    <circle cx="5.5" cy="5.5" r="1.1" fill="#D87A9E" opacity="0.25"/>
+  </pattern>
+  <radialGradient id="a-mask" cx="0.42" cy="0.35" r="0.7">
+    <stop offset="0" stop-color="#D6F7D8"/><stop offset="0.6" stop-color="#9EDDA8"/><stop offset="1" stop-color="#6FC488"/>
+  </radialGradient>
+  <radialGradient id="a-cucumber" cx="0.45" cy="0.4" r="0.6">
+    <stop offset="0" stop-color="#F4FFD8"/><stop offset="0.7" stop-color="#C9EE9A"/><stop offset="1" stop-color="#9CD26C"/>
+  </radialGradient>
+  <pattern id="a-paste" width="18" height="18" patternUnits="userSpaceOnUse">
+    <circle cx="4" cy="5" r="1.6" fill="#FFFFFF" opacity="0.45"/><circle cx="13" cy="13" r="1.4" fill="#4E9E62" opacity="0.3"/>
+  </pattern>
+'''
+
+TOWEL = ('M 186 404 C 168 340 168 262 200 206 C 236 142 304 110 381 110 C 458 110 526 142 562 206 '
+         'C 594 262 594 340 576 404 C 568 410 558 408 552 400 C 550 352 538 318 514 294 '
+         'C 478 270 434 266 381 266 C 328 266 284 270 248 294 C 224 318 212 352 210 400 C 204 408 194 410 186 404 Z')
+BAND = ('M 210 400 C 212 352 224 318 248 294 C 284 270 328 266 381 266 C 434 266 478 270 514 294 '
+        'C 538 318 550 352 552 400 C 560 404 568 404 576 400 C 572 330 546 280 502 254 C 462 234 424 228 381 228 '
+        'C 338 228 300 234 260 254 C 216 280 190 330 186 400 C 194 404 202 404 210 400 Z')
+TWIST = ('M 296 176 C 290 130 340 100 400 104 C 456 108 500 136 500 170 C 500 196 474 210 446 204 '
+         'C 420 198 414 176 392 172 C 364 168 348 196 326 198 C 306 198 298 190 296 176 Z')
+
+
+def towel():
+    stripe = ('M 196 376 C 204 326 230 290 268 268 C 304 248 342 243 381 243 C 420 243 458 248 494 268 '
+              'C 532 290 558 326 566 376')
+    return f"""
+<g id="head_towel">
+  <path d="{TOWEL}" fill="#7A3050" opacity="0.28" transform="translate(0 6)" filter="url(#soft4)"/>
+  <path d="M 214 396 C 216 350 228 318 252 298 C 288 276 330 272 381 272 C 432 272 474 276 510 298 C 534 318 546 350 548 396" fill="none" stroke="#7A3A30" stroke-width="7" opacity="0.22" filter="url(#soft2)"/>
+  <path d="{TOWEL}" fill="url(#towelDome)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{TOWEL}" fill="url(#terry)" opacity="0.8"/>
+  <!-- wrap folds running round the head -->
+  <g fill="none" stroke="#E29AB4" stroke-width="3.2" stroke-linecap="round" opacity="0.7">
+    <path d="M 206 236 C 250 196 310 180 372 182"/>
+    <path d="M 188 300 C 214 250 266 222 330 214"/>
+    <path d="M 574 296 C 552 248 506 222 452 214"/>
+    <path d="M 560 228 C 540 204 516 190 496 182"/>
+  </g>
+  <path d="M 226 190 C 262 150 316 128 366 126" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.9"/>
+  <!-- twisted top -->
+  <path d="{TWIST}" fill="#B94E78" opacity="0.25" transform="translate(2 5)" filter="url(#soft2)"/>
+  <path d="{TWIST}" fill="url(#towelRoll)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{TWIST}" fill="url(#terry)" opacity="0.8"/>
+  <g fill="none" stroke-linecap="round">
+    <path d="M 318 150 C 340 124 392 116 430 126 C 462 134 482 150 488 168" stroke="#F27BA8" stroke-width="6"/>
+    <path d="M 332 178 C 356 156 392 150 418 160" stroke="#E29AB4" stroke-width="3"/>
+    <path d="M 322 134 C 340 118 372 112 400 112" stroke="#FFFFFF" stroke-width="4" opacity="0.9"/>
+  </g>
+  <!-- rolled band over the hairline: pink stripe on white -->
+  <path d="{BAND}" fill="url(#towelRoll)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{BAND}" fill="url(#terry)" opacity="0.8"/>
+  <path d="{stripe}" fill="none" stroke="#F27BA8" stroke-width="9"/>
+  <path d="{stripe}" fill="none" stroke="#FFFFFF" stroke-width="2.4" stroke-dasharray="0 8" stroke-linecap="round"/>
+  <path d="M 214 310 C 240 278 292 258 350 254" fill="none" stroke="#FFFFFF" stroke-width="3.5" stroke-linecap="round" opacity="0.9"/>
+  <!-- a frangipani tucked in -->
+  <g transform="translate(522 252) rotate(15)">
+    <g fill="#FFFFFF" stroke="#E3A0BA" stroke-width="1.3">
+      <ellipse cx="0" cy="-10" rx="7" ry="10"/><ellipse cx="9.5" cy="-3.1" rx="7" ry="10" transform="rotate(72 9.5 -3.1)"/>
+      <ellipse cx="5.9" cy="8.1" rx="7" ry="10" transform="rotate(144 5.9 8.1)"/><ellipse cx="-5.9" cy="8.1" rx="7" ry="10" transform="rotate(216 -5.9 8.1)"/>
+      <ellipse cx="-9.5" cy="-3.1" rx="7" ry="10" transform="rotate(288 -9.5 -3.1)"/>
+    </g>
+    <circle r="5.5" fill="#FFD75A"/>
+  </g>
+</g>"""
+
+
+def cucumber(cx, cy, r):
+    seeds = ''.join(f'<ellipse cx="{cx + r * 0.45 * math.cos(k * 0.785):.1f}" cy="{cy + r * 0.45 * math.sin(k * 0.785):.1f}" '
+                    f'rx="{r * 0.07:.1f}" ry="{r * 0.13:.1f}" fill="#F8FFE8" stroke="#A8D27A" stroke-width="1" '
+                    f'transform="rotate({k * 45 + 90} {cx + r * 0.45 * math.cos(k * 0.785):.1f} {cy + r * 0.45 * math.sin(k * 0.785):.1f})"/>'
+                    for k in range(8))
+    return f'''
+  <circle cx="{cx + 3}" cy="{cy + 6}" r="{r}" fill="#2E5A1E" opacity="0.3" filter="url(#soft4)"/>
+  <circle cx="{cx}" cy="{cy}" r="{r}" fill="#3E8A2E" stroke="#1E5A18" stroke-width="3"/>
+  <circle cx="{cx}" cy="{cy}" r="{r - 7}" fill="url(#a-cucumber)"/>
+  <circle cx="{cx}" cy="{cy}" r="{r * 0.62:.1f}" fill="none" stroke="#B8E08A" stroke-width="2" opacity="0.8"/>
+  {seeds}
+  <ellipse cx="{cx - r * 0.35:.1f}" cy="{cy - r * 0.4:.1f}" rx="{r * 0.22:.1f}" ry="{r * 0.12:.1f}" fill="#FFFFFF" opacity="0.6" transform="rotate(-30 {cx - r * 0.35:.1f} {cy - r * 0.4:.1f})"/>'''
+
+
+def shoulder_towel():
+    return '''
+  <path d="M 50 1024 L 64 900 C 78 818 128 774 198 758 C 250 746 300 736 340 728 C 370 760 398 760 428 728 C 468 736 518 746 570 758 C 640 774 690 818 704 900 L 718 1024 Z" fill="url(#towelRoll)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M 50 1024 L 64 900 C 78 818 128 774 198 758 C 250 746 300 736 340 728 C 370 760 398 760 428 728 C 468 736 518 746 570 758 C 640 774 690 818 704 900 L 718 1024 Z" fill="url(#terry)" opacity="0.8"/>
+  <path d="M 340 728 C 360 800 420 860 520 900 L 560 1024 L 330 1024 C 320 920 326 820 340 728 Z" fill="url(#towelPink)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+  <path d="M 340 728 C 360 800 420 860 520 900" fill="none" stroke="#F27BA8" stroke-width="8"/>
+  <path d="M 120 820 C 160 790 210 776 260 770" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.8"/>
+  <g fill="none" stroke="#E29AB4" stroke-width="3" stroke-linecap="round" opacity="0.6"><path d="M 140 900 C 180 860 240 840 300 836"/><path d="M 600 860 C 630 900 650 960 660 1020"/></g>'''
+
+
+def facial():
+    pal = L.PAL[1]
+    face_mask = P('''
+  <g clip-path="url(#c-faceClip)">
+    <path d="M 206 330 C 206 262 290 236 384 236 C 478 236 562 262 562 330 C 566 420 560 500 540 560 C 500 620 440 630 384 630 C 328 630 268 620 228 560 C 208 500 202 420 206 330 Z" fill="url(#a-mask)" opacity="0.86"/>
+    <path d="M 206 330 C 206 262 290 236 384 236 C 478 236 562 262 562 330 C 566 420 560 500 540 560 C 500 620 440 630 384 630 C 328 630 268 620 228 560 C 208 500 202 420 206 330 Z" fill="url(#a-paste)"/>
+    <path d="M 260 300 C 300 280 340 276 370 280" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.5"/>
+  </g>''', pal)
+    # her face as the close-up draws it, with the eyes shut and natural lips; no hair (the towel hides it)
+    hair = P('<g mask="url(#c-behind)">' + H.B1_BACK + '</g>', dict(pal, BACKHAIR=F.BACKHAIR))
+    face = (hair + F.base(pal) + F.closed_eyes(pal) + F.blush(pal) + L.BRIDES[1].brows(pal) + face_mask
+            + F.lips(pal, natural=True) + cucumber(293, 414, 56) + cucumber(474, 414, 56))
+    head = face + shoulder_towel() + towel()
+    art = ('<ellipse cx="240" cy="300" rx="190" ry="190" fill="#FFFFFF" opacity="0.35" filter="url(#soft8)"/>'
+           f'<g transform="translate(240 292) scale(0.54) translate(-384 -450)">{head}</g>'
+           + '<use xlink:href="#twinkle" transform="translate(96 200) scale(1.0)"/><use xlink:href="#twinkle" transform="translate(392 176) scale(0.8)"/>')
+    return C.bride_defs(1) + SPA_DEFS, art
