@@ -18,7 +18,7 @@ constexpr int kSprites = 500, kTextures = 20;
 
 // A sprite that ends its own batch: what drawing without a batcher costs.
 class AloneSprite : public eng::Sprite {
-  public:
+public:
     using Sprite::Sprite;
     void draw(eng::Renderer& r, const eng::Affine& toWorld) override {
         Sprite::draw(r, toWorld);
@@ -30,7 +30,7 @@ template <class S> std::unique_ptr<eng::Scene> spriteField(int pixels) {
     auto scene = std::make_unique<eng::Scene>();
     const eng::Size vis = eng::Engine::get().visibleSize();
     for (int i = 0; i < kSprites; ++i) {
-        // Neighbours share a picture, as the pieces of one screen usually do.
+        // Neighbours share a picture, as the things on one screen usually do.
         auto* s = scene->addChild(eng::make<S>(bench::pictureName(i * kTextures / kSprites)));
         s->setScale(float(pixels) / bench::kPictureSize);
         s->setPosition(float(i % 25) / 25 * vis.width + 16, float(i / 25) / 20 * vis.height + 24);

@@ -3,6 +3,7 @@
 #include "bench.h"
 
 #include "core/engine.h"
+#include "core/log.h"
 #include "render/renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -58,6 +59,7 @@ bool writePicture(const fs::path& file, int index) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    eng::setLogLevel(eng::LogLevel::Warn); // the director's notes would break up the table
 
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("marigold-bench-" + std::to_string(rd()));

@@ -19,7 +19,7 @@ namespace {
 constexpr float kFade = 0.5f, kStep = 1.0f / 60;
 
 class TapScene : public eng::Scene {
-  public:
+public:
     explicit TapScene(std::function<void()> onTap) {
         eng::TouchListener l;
         l.onBegan = [](eng::Touch&) { return true; };
@@ -59,12 +59,9 @@ double longestFrameOfChange(bool synchronous) {
         if (synchronous) e.textures().finishLoading();
         e.director().replaceScene(std::move(next), kFade);
     });
-    if (!e.director().runningScene())
-        e.director().runWithScene(std::move(start));
-    else
-        e.director().replaceScene(std::move(start), 1e-3f);
-    for (int i = 0; i < 5; ++i)
-        pacedFrame(); // the previous pictures are released
+    if (!e.director().runningScene()) e.director().runWithScene(std::move(start));
+    else e.director().replaceScene(std::move(start), 1e-3f);
+    for (int i = 0; i < 5; ++i) pacedFrame(); // the previous pictures are released
     if (e.textures().has(bench::pictureName(bench::kPictures - 1))) return -1;
 
     const eng::Vec2 at{100, 100};
@@ -72,10 +69,8 @@ double longestFrameOfChange(bool synchronous) {
     pacedFrame();
     e.input().queueTouch(eng::TouchPhase::Ended, 1, at);
     double longest = pacedFrame(); // the tap itself
-    for (int i = 0; i < 300 && e.director().isTransitioning(); ++i)
-        longest = std::max(longest, pacedFrame());
-    for (int i = 0; i < 30; ++i)
-        longest = std::max(longest, pacedFrame());
+    for (int i = 0; i < 300 && e.director().isTransitioning(); ++i) longest = std::max(longest, pacedFrame());
+    for (int i = 0; i < 30; ++i) longest = std::max(longest, pacedFrame());
     return longest;
 }
 
@@ -91,8 +86,7 @@ void BM_LongestFrameOfASceneChange(benchmark::State& state) {
     }
     // Leave nothing running that holds the pictures, for the benchmarks after this one.
     eng::Engine::get().director().replaceScene(std::make_unique<eng::Scene>(), 1e-3f);
-    for (int i = 0; i < 5; ++i)
-        pacedFrame();
+    for (int i = 0; i < 5; ++i) pacedFrame();
     const double n = double(state.iterations());
     state.counters["on_workers_longest_ms"] = workers / n;
     state.counters["at_tap_longest_ms"] = atTap / n;

@@ -19,8 +19,7 @@ void BM_TextureLoadPerMegapixel(benchmark::State& state) {
         std::vector<std::shared_ptr<eng::Texture>> held;
         held.reserve(bench::kPictures);
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < bench::kPictures; ++i)
-            held.push_back(cache.get(bench::pictureName(i)));
+        for (int i = 0; i < bench::kPictures; ++i) held.push_back(cache.get(bench::pictureName(i)));
         cache.finishLoading();
         decodeMs += bench::msSince(start);
         const auto uploadStart = std::chrono::steady_clock::now();

@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "scene/registry.h"
+#include "levels/card/card_make.h"
 #include "levels/ring/ring_make.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
@@ -14,6 +15,7 @@ void registerScenes() {
     eng::registerScene(TitleScreen::kName, &TitleScreen::createScene);
     eng::registerScene(Select_Charactor::kName, &Select_Charactor::createScene);
     eng::registerScene(Level_Screen::kName, &Level_Screen::createScene);
+    eng::registerScene(Card_Make::kName, &Card_Make::createScene);
     eng::registerScene(Ring_Make::kName, &Ring_Make::createScene);
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
 }

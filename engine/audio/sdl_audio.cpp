@@ -105,10 +105,8 @@ bool SdlAudio::isMusicPlaying() const { return open_ ? music_ && Mix_PlayingMusi
 Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     Mix_Chunk* c = validName(file) ? Mix_LoadWAV((assetDir_ / file).c_str()) : nullptr;
-    if (!validName(file))
-        reportOnce("invalid", file);
-    else if (!c)
-        reportOnce(std::filesystem::exists(assetDir_ / file) ? "broken" : "missing", file);
+    if (!validName(file)) reportOnce("invalid", file);
+    else if (!c) reportOnce(std::filesystem::exists(assetDir_ / file) ? "broken" : "missing", file);
     chunks_[file] = c; // a failure is remembered too: it is reported and tried once
     return c;
 }
@@ -134,7 +132,7 @@ void SdlAudio::applyVolume(int ch) {
 }
 
 uint32_t SdlAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    // The id is issued first: callers hold it whatever happens to the sound itself.
+    // The id is handed out first: callers hold it whatever happens to the sound itself.
     const uint32_t id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     if (pitch != 1.0f && !pitchReported_) {
@@ -185,8 +183,7 @@ void SdlAudio::resumeAllEffects() {
 void SdlAudio::setEffectsVolume(float volume) {
     // The game speaks of "on" as a large number; NaN counts as off.
     volume_ = volume >= 0 ? std::min(volume, 1.0f) : 0.0f;
-    for (auto& [id, ch] : playing_)
-        applyVolume(ch);
+    for (auto& [id, ch] : playing_) applyVolume(ch);
 }
 
 void SdlAudio::update() {

@@ -17,7 +17,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace eng {
 
 class SdlAudio : public Audio {
-  public:
+public:
     explicit SdlAudio(std::filesystem::path assetDir);
     ~SdlAudio() override;
 
@@ -42,7 +42,7 @@ class SdlAudio : public Audio {
     // The mixer's volume of a channel, 0..128.
     static int channelVolume(int channel);
 
-  private:
+private:
     struct Channel {
         uint32_t id = 0; // 0: free
         float gain = 1;

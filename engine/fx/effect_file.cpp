@@ -38,11 +38,17 @@ std::vector<NumberKey> makeNumberKeys() {
     };
     auto colour = [&](const std::string& prefix, ColorSpread EffectDef::*m) {
         static constexpr std::pair<const char*, Spread ColorSpread::*> channels[] = {
-            {"Red", &ColorSpread::r}, {"Green", &ColorSpread::g}, {"Blue", &ColorSpread::b}, {"Alpha", &ColorSpread::a}};
-        for (auto [channel, c] : channels) {
-            keys.push_back({prefix + channel, [m, c](EffectDef& e) -> float& { return ((e.*m).*c).base; }, 0, 1});
+            {"Red", &ColorSpread::r},
+            {"Green", &ColorSpread::g},
+            {"Blue", &ColorSpread::b},
+            {"Alpha", &ColorSpread::a}};
+        for (const auto& channelKey : channels) {
+            const std::string channel = channelKey.first;
+            Spread ColorSpread::*c = channelKey.second;
             keys.push_back(
-                {prefix + "Variance" + channel, [m, c](EffectDef& e) -> float& { return ((e.*m).*c).var; }, 0, 1});
+                {prefix + channel, [m, c](EffectDef& e) -> float& { return ((e.*m).*c).base; }, 0, 1});
+            keys.push_back({prefix + "Variance" + channel,
+                            [m, c](EffectDef& e) -> float& { return ((e.*m).*c).var; }, 0, 1});
         }
     };
     plain("duration", &EffectDef::duration, -1);
@@ -121,7 +127,8 @@ bool decodeBase64(std::string_view text, std::vector<uint8_t>& out) {
         if (v < 0 || padding) return false; // nothing but padding may follow padding
         bits = (bits << 6) | uint32_t(v);
         if (++count == 4) {
-            out.push_back(uint8_t(bits >> 16)), out.push_back(uint8_t(bits >> 8)), out.push_back(uint8_t(bits));
+            out.push_back(uint8_t(bits >> 16)), out.push_back(uint8_t(bits >> 8)),
+                out.push_back(uint8_t(bits));
             bits = 0, count = 0;
         }
     }
@@ -139,7 +146,8 @@ std::string decodePng(const std::vector<uint8_t>& png, Image& out) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return "is a broken PNG";
-    if (image.width == 0 || image.height == 0 || image.width > kMaxTextureSide || image.height > kMaxTextureSide) {
+    if (image.width == 0 || image.height == 0 || image.width > kMaxTextureSide ||
+        image.height > kMaxTextureSide) {
         png_image_free(&image);
         return "is larger than 1024 x 1024";
     }
@@ -169,7 +177,8 @@ public:
     std::string read(std::string_view bytes, EffectDef& e) {
         if (bytes.size() > kMaxFileBytes) return "is larger than 4 MiB";
         pugi::xml_document doc;
-        const auto parsed = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+        const auto parsed =
+            doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!parsed)
             return "is not well-formed XML (" + std::string(parsed.description()) + " at byte " +
                    std::to_string(parsed.offset) + ")";
@@ -189,7 +198,8 @@ public:
                 continue;
             }
             if (n.type() != pugi::node_element) continue;
-            if (std::strcmp(n.name(), "key") != 0) return std::string("has <") + n.name() + "> where a <key> belongs";
+            if (std::strcmp(n.name(), "key") != 0)
+                return std::string("has <") + n.name() + "> where a <key> belongs";
             const std::string key = std::string(trim(n.text().get()));
             pugi::xml_node value = n.next_sibling();
             while (value && value.type() != pugi::node_element) value = value.next_sibling();
@@ -221,7 +231,8 @@ private:
             double v = 0;
             if (!parseNumber(text, true, v)) return "key \"maxParticles\" is not a whole number";
             if (v < 1 || v > kMaxParticlesLimit)
-                return "maxParticles " + std::string(trim(text)) + " is outside 1.." + std::to_string(kMaxParticlesLimit);
+                return "maxParticles " + std::string(trim(text)) + " is outside 1.." +
+                       std::to_string(kMaxParticlesLimit);
             e.maxParticles = static_cast<int>(v);
             return {};
         }
@@ -242,8 +253,9 @@ private:
             if (type != "string") return wrongType("a <string>");
             e.textureFile = std::string(trim(text));
             if (e.textureFile.empty()) return "textureFileName is empty";
-            if (e.textureFile.find('/') != std::string::npos || e.textureFile.find('\\') != std::string::npos ||
-                e.textureFile == "." || e.textureFile == "..")
+            if (e.textureFile.find('/') != std::string::npos ||
+                e.textureFile.find('\\') != std::string::npos || e.textureFile == "." ||
+                e.textureFile == "..")
                 return "textureFileName must be a plain file name in the asset folder";
             return {};
         }

@@ -58,8 +58,8 @@ struct Image {
 };
 
 struct EffectDef {
-    std::string textureFile; // empty when the picture is embedded
-    Image embedded;          // filled when it is
+    std::string textureFile;   // empty when the picture is embedded
+    Image embedded;            // filled when it is
     uint64_t embeddedHash = 0; // of the PNG bytes: the texture cache's key for the embedded picture
     float duration = -1;
     float emissionRate = 0;

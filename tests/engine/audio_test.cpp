@@ -40,12 +40,11 @@ void writeMp3(const fs::path& file, int frames) {
     std::ofstream o(file, std::ios::binary);
     std::string frame(417, '\0');
     frame[0] = char(0xFF), frame[1] = char(0xFB), frame[2] = char(0x90), frame[3] = char(0x00);
-    for (int i = 0; i < frames; ++i)
-        o << frame;
+    for (int i = 0; i < frames; ++i) o << frame;
 }
 
 class MixerBackend : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::random_device rd;
@@ -67,8 +66,7 @@ class MixerBackend : public ::testing::Test {
 
     int linesWith(const std::string& fragment) const {
         int n = 0;
-        for (auto& l : logs_)
-            n += l.find(fragment) != std::string::npos;
+        for (auto& l : logs_) n += l.find(fragment) != std::string::npos;
         return n;
     }
     // Real time passes on the mixer's thread: wait (bounded) until the sound is over. Without the
@@ -102,15 +100,12 @@ TEST_F(MixerBackend, IdsAreUniqueAndNeverReusedAcrossPlaysStopsAndGrowth) {
     // More looping sounds at once than the first channels: the mixer grows, each on its own channel.
     std::set<int> channels;
     std::vector<uint32_t> loops;
-    for (int i = 0; i < 40; ++i)
-        loops.push_back(play("hum.wav", true));
-    for (uint32_t id : loops)
-        channels.insert(a.channelOf(id));
+    for (int i = 0; i < 40; ++i) loops.push_back(play("hum.wav", true));
+    for (uint32_t id : loops) channels.insert(a.channelOf(id));
     EXPECT_EQ(channels.size(), 40u);
     EXPECT_FALSE(channels.count(-1));
     EXPECT_GE(a.channelCount(), 40);
-    for (uint32_t id : loops)
-        a.stopEffect(id);
+    for (uint32_t id : loops) a.stopEffect(id);
     // Many plays on few channels, stopped, finished and failed alike.
     for (int i = 0; i < 300; ++i) {
         const uint32_t id = play(i % 7 == 0 ? "nothing-here.wav" : i % 2 ? "blip.wav" : "hum.wav");
@@ -130,8 +125,7 @@ TEST_F(MixerBackend, StoppingAnOldIdNeverStopsTheSoundNowOnItsChannel) {
     EXPECT_EQ(a.channelOf(first), -1);
     const uint32_t second = a.playEffect("hum.wav", false, 1, 0, 1);
     ASSERT_EQ(a.channelOf(second), ch) << "the freed channel is the first free one";
-    for (uint32_t stale : {first, first, 0u, second + 1000})
-        a.stopEffect(stale);
+    for (uint32_t stale : {first, first, 0u, second + 1000}) a.stopEffect(stale);
     a.update();
     EXPECT_EQ(a.channelOf(second), ch);
     EXPECT_TRUE(Mix_Playing(ch));

@@ -80,7 +80,7 @@ TEST(EffectFile, ReadsEveryKindOfValue) {
         <key>tangentialAccelVariance</key><real>5</real> <key>endSpin</key><real>90</real>
         <key>sourcePositionVarianceX</key><real>384</real> <key>fadeOutFraction</key><real>0.4</real>
         <key>blendAdditive</key><true/> <key>positionType</key><string>relative</string>)"),
-                                 "shower.plist");
+                               "shower.plist");
     ASSERT_TRUE(r.ok()) << r.error;
     const EffectDef& e = r.effect;
     EXPECT_EQ(e.textureFile, "particle_star.png");
@@ -154,23 +154,27 @@ TEST(EffectFile, EveryBadFileGivesAnErrorNamingTheProblem) {
          "textureImageData"},
         {"texture in a folder", plist(noTexture + "<key>textureFileName</key><string>../x.png</string>"),
          "plain file name"},
-        {"missing duration", plist(noTexture.substr(noTexture.find("<key>emission")) +
-                                   "<key>textureFileName</key><string>a.png</string>"),
+        {"missing duration",
+         plist(noTexture.substr(noTexture.find("<key>emission")) +
+               "<key>textureFileName</key><string>a.png</string>"),
          "duration"},
         {"wrong type", plist(kRequired + "<key>speed</key><string>fast</string>"), "speed"},
-        {"real count", plist(noTexture.substr(0, noTexture.find("<key>maxParticles")) +
-                             "<key>maxParticles</key><real>10</real><key>lifespan</key><real>1</real>"
-                             "<key>textureFileName</key><string>a.png</string>"),
+        {"real count",
+         plist(noTexture.substr(0, noTexture.find("<key>maxParticles")) +
+               "<key>maxParticles</key><real>10</real><key>lifespan</key><real>1</real>"
+               "<key>textureFileName</key><string>a.png</string>"),
          "maxParticles"},
         {"not a number", plist(kRequired + "<key>speed</key><real>12abc</real>"), "speed"},
         {"nan", plist(kRequired + "<key>angle</key><real>nan</real>"), "angle"},
         {"huge", plist(kRequired + "<key>gravityY</key><real>1e300</real>"), "gravityY"},
-        {"bool as number", plist(kRequired + "<key>blendAdditive</key><integer>1</integer>"), "blendAdditive"},
+        {"bool as number", plist(kRequired + "<key>blendAdditive</key><integer>1</integer>"),
+         "blendAdditive"},
         {"unknown key", plist(kRequired + "<key>speeed</key><real>1</real>"), "speeed"},
         {"repeated key", plist(kRequired + "<key>duration</key><real>1</real>"), "twice"},
         {"key without value", plist(kRequired + "<key>speed</key>"), "no value"},
         {"value without key", plist(kRequired + "<real>3</real>"), "<key>"},
-        {"bad position type", plist(kRequired + "<key>positionType</key><string>grouped</string>"), "positionType"},
+        {"bad position type", plist(kRequired + "<key>positionType</key><string>grouped</string>"),
+         "positionType"},
         {"negative variance", plist(kRequired + "<key>speedVariance</key><real>-3</real>"), "speedVariance"},
         {"colour above 1", plist(kRequired + "<key>startColorRed</key><real>1.5</real>"), "startColorRed"},
         {"not base64", plist(noTexture + "<key>textureImageData</key><string>#!*</string>"), "base64"},
@@ -185,9 +189,14 @@ TEST(EffectFile, EveryBadFileGivesAnErrorNamingTheProblem) {
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.what << ": " << r.error;
     }
     // Counts: the first and last allowed, their neighbours refused.
-    const std::string head = noTexture.substr(0, noTexture.find("<key>maxParticles")) +
-                             "<key>lifespan</key><real>1</real><key>textureFileName</key><string>a.png</string>";
-    for (auto [count, ok] : {std::pair{"0", false}, {"-5", false}, {"1", true}, {"2000", true}, {"2001", false},
+    const std::string head =
+        noTexture.substr(0, noTexture.find("<key>maxParticles")) +
+        "<key>lifespan</key><real>1</real><key>textureFileName</key><string>a.png</string>";
+    for (auto [count, ok] : {std::pair{"0", false},
+                             {"-5", false},
+                             {"1", true},
+                             {"2000", true},
+                             {"2001", false},
                              {"99999999999999999999", false}}) {
         const auto r = parseEffect(plist(head + "<key>maxParticles</key><integer>" + count + "</integer>"));
         EXPECT_EQ(r.ok(), ok) << count << ": " << r.error;
@@ -316,8 +325,9 @@ TEST(Particles, AnUnreadableEffectIsLoggedOnceAndStaysAnEmptyFinishedNode) {
     EXPECT_TRUE(f.holds(fx)); // the game may still be holding it
     EXPECT_EQ(fx->particleCount(), 0u);
     const auto& lines = f.st.logLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("no_such_effect.plist") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find("no_such_effect.plist") != std::string::npos; }),
               1);
 }
 
@@ -327,12 +337,15 @@ TEST(Particles, TheGamesEffectFilesReadAndEndAsIntended) {
     const fs::path dir = f.st.engine().assetDir();
     if (!fs::exists(dir / "Hair_Plist.plist")) GTEST_SKIP() << "the asset folder has no effects";
     const std::pair<const char*, bool> effects[] = {
-        {"Back_Stars.plist", true},          {"Bubble_BG_Part.plist", true},     {"Clean Stars.plist", false},
-        {"Hair_Plist.plist", false},         {"Hair_partical.plist", false},     {"Last_Screen_Part.plist", true},
-        {"Lips_Plist.plist", false},         {"Smoke.plist", true},              {"Star_Flow.plist", false},
-        {"cleanParticles_small.plist", false}, {"dress_change_part.plist", false}, {"lc_back_part.plist", true},
-        {"puzzleExplosion.plist", false},    {"star_blue.plist", false},         {"star_earring.plist", false},
-        {"star_pink.plist", false},          {"water_Shower.plist", true},
+        {"Back_Stars.plist", true},         {"Bubble_BG_Part.plist", true},
+        {"Clean Stars.plist", false},       {"Hair_Plist.plist", false},
+        {"Hair_partical.plist", false},     {"Last_Screen_Part.plist", true},
+        {"Lips_Plist.plist", false},        {"Smoke.plist", true},
+        {"Star_Flow.plist", false},         {"cleanParticles_small.plist", false},
+        {"dress_change_part.plist", false}, {"lc_back_part.plist", true},
+        {"puzzleExplosion.plist", false},   {"star_blue.plist", false},
+        {"star_earring.plist", false},      {"star_pink.plist", false},
+        {"water_Shower.plist", true},
     };
     for (auto [name, endless] : effects) {
         const auto r = eng::fx::loadEffectFile(dir / name);
@@ -347,8 +360,10 @@ TEST(Particles, TheGamesEffectFilesReadAndEndAsIntended) {
         EXPECT_FALSE(f.holds(fx)) << name;
     }
     // The trail and the shower need free particles; the halo travels with the frame.
-    EXPECT_EQ(eng::fx::loadEffectFile(dir / "Star_Flow.plist").effect.positionType, eng::fx::PositionType::Free);
-    EXPECT_EQ(eng::fx::loadEffectFile(dir / "water_Shower.plist").effect.positionType, eng::fx::PositionType::Free);
+    EXPECT_EQ(eng::fx::loadEffectFile(dir / "Star_Flow.plist").effect.positionType,
+              eng::fx::PositionType::Free);
+    EXPECT_EQ(eng::fx::loadEffectFile(dir / "water_Shower.plist").effect.positionType,
+              eng::fx::PositionType::Free);
     EXPECT_EQ(eng::fx::loadEffectFile(dir / "lc_back_part.plist").effect.positionType,
               eng::fx::PositionType::Relative);
 }

@@ -30,7 +30,7 @@ std::string slurp(const fs::path& p) {
 void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 class StoreFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("marigold-store-" + std::to_string(rd()) + std::to_string(rd()));
@@ -125,8 +125,7 @@ TEST_F(StoreFile, AFlushKilledBeforeTheRenameLeavesTheOldFileWhole) {
         setrlimit(RLIMIT_CORE, &noCore);
         setrlimit(RLIMIT_FSIZE, &small);
         Store s(file_);
-        for (int i = 0; i < 100; ++i)
-            s.setInt("key" + std::to_string(i), i);
+        for (int i = 0; i < 100; ++i) s.setInt("key" + std::to_string(i), i);
         s.flush();
         _exit(0); // only reached if the limit did not bite
     }

@@ -25,7 +25,7 @@ uint32_t envNumber(const char* name, uint32_t fallback) {
 }
 
 class Monkey {
-  public:
+public:
     Monkey(stage::Stage& st, uint32_t seed) : st_(st), rng_(seed) {}
 
     // Plays until the engine has run `frames` frames. Returns the scenes seen, in order of arrival.
@@ -45,7 +45,7 @@ class Monkey {
         return seen;
     }
 
-  private:
+private:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     // Anywhere on the screen, and now and then a little past its edges.
     eng::Vec2 point() {
@@ -61,8 +61,7 @@ class Monkey {
         } else if (roll < 40) {
             // A burst of quick taps on one spot, as a child does.
             const eng::Vec2 p = point();
-            for (int i = between(2, 6); i > 0; --i)
-                st_.tap(p);
+            for (int i = between(2, 6); i > 0; --i) st_.tap(p);
         } else if (roll < 60) {
             st_.drag(point(), point(), between(2, 40));
         } else if (roll < 68) {
@@ -133,8 +132,7 @@ TEST(Monkey, EveryRegisteredSceneSurvivesRandomPlay) {
         Monkey monkey(st, sceneSeed);
         const auto seen = monkey.play(name, uint64_t(seconds) * 60);
         std::string path;
-        for (auto& s : seen)
-            path += (path.empty() ? "" : " > ") + s;
+        for (auto& s : seen) path += (path.empty() ? "" : " > ") + s;
         std::printf("monkey: %s: %llu frames, %zu scene changes: %s\n", name.c_str(),
                     static_cast<unsigned long long>(st.engine().frameCount()), seen.size() - 1, path.c_str());
     }

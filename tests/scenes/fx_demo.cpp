@@ -1,5 +1,6 @@
 // One particle effect on a plain background, for tuning effects by eye with the screenshot driver:
-//   MARIGOLD_FX_DEMO=Hair_Plist.plist MARIGOLD_FX_BG='#F8CCD8' marigold --scene FxDemo --after 0.4 --shot a.png
+//   MARIGOLD_FX_DEMO=Hair_Plist.plist MARIGOLD_FX_BG='#F8CCD8' marigold --scene FxDemo --after 0.4 --shot
+//   a.png
 // Each effect stands where the game puts it; the ones that ride a moving node fly, to show their trail.
 #include "action/actions.h"
 #include "core/engine.h"
@@ -35,8 +36,10 @@ public:
     FxDemo() {
         // A plain colour: "#RRGGBB", or mid grey.
         const std::string bg = env("MARIGOLD_FX_BG", "#808080");
-        const unsigned long rgb = bg.size() == 7 && bg[0] == '#' ? std::strtoul(bg.c_str() + 1, nullptr, 16) : 0x808080;
-        addChild(eng::make<Backdrop>(eng::Color4B{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}), -1);
+        const unsigned long rgb =
+            bg.size() == 7 && bg[0] == '#' ? std::strtoul(bg.c_str() + 1, nullptr, 16) : 0x808080;
+        addChild(eng::make<Backdrop>(eng::Color4B{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}),
+                 -1);
         const std::string file = env("MARIGOLD_FX_DEMO", "Hair_Plist.plist");
         auto* fx = addChild(eng::make<eng::ParticleSystem>(file), 1);
         fx->setPosition(384, 512);

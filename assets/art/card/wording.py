@@ -13,7 +13,7 @@ from svgkit import num as n
 
 # light, base, shade, edge
 COLOURS = {
-    1: ('#FFF3B8', '#F4C03E', '#B87714', '#7A4C08'),   # gold
+    1: ('#FFF6C4', '#F6C443', '#CF8E1C', '#8A5A10'),   # gold
     2: ('#FF7DB0', '#E23F7D', '#A8124E', '#7E0C3A'),   # magenta
     3: ('#F86A70', '#D9224E', '#8E0F31', '#6E0A24'),   # red
     4: ('#4FD6CB', '#17A2A0', '#0B6466', '#074746'),   # teal
@@ -148,15 +148,16 @@ def star_d(x, y, r):
 
 
 def together_forever(ink):
-    ink.text(-22, -10, 'Together', 62)
-    ink.text(30, 62, 'Forever', 62)
-    # two linked rings between the lines, and a trail of small hearts
-    ink.line('M -146 30 C -120 22 -104 36 -88 30', 2.6)
-    ink.shape(heart(-74, 30, 1.05))
-    ink.line('M 88 -26 C 104 -32 122 -20 146 -28', 2.6)
-    ink.shape(heart(-140, 58, 0.7))
-    ink.shape(heart(150, 6, 0.7))
-    return [(120, -60, 0.7), (-150, -36, 0.55)]
+    ink.text(0, -30, 'Together', 62)
+    # a rule with two linked hearts between the lines
+    ink.shape(taper(-150, -30, 2, 2.8))
+    ink.shape(taper(30, 150, 2, 2.8))
+    ink.shape(heart(-9, 1, 1.15))
+    ink.shape(heart(10, 3, 1.0))
+    for s in (-1, 1):
+        ink.shape(dot(s * 158, 2, 3))
+    ink.text(0, 76, 'Forever', 62)
+    return [(136, -62, 0.75), (-140, 44, 0.55)]
 
 
 def join_our_celebration(ink):
@@ -175,17 +176,19 @@ def join_our_celebration(ink):
 
 
 def shubh_vivah(ink):
-    ink.text(0, 4, 'Shubh Vivah', 64)
-    # an arc of beads above and below, a paisley at each end
+    ink.text(0, 6, 'Shubh Vivah', 56)
+    # an arc of beads above and below, a trio of dots at each end
     for i in range(11):
         t = (i - 5) / 5
-        ink.shape(dot(t * 110, -52 + 12 * t * t, 3.2 if i % 2 == 0 else 2.2))
-        ink.shape(dot(t * 110, 44 - 12 * t * t, 3.2 if i % 2 == 0 else 2.2))
-    ink.shape(diamond(0, -56, 7, 9))
-    ink.shape(diamond(0, 48, 7, 9))
-    ink.shape(paisley(-154, -20, 1.05))
-    ink.shape(paisley(154, -20, 1.05, flip=True))
-    ink.text(0, 78, 'THE WEDDING', 15, QUICK, spacing=5)
+        ink.shape(dot(t * 110, -50 + 12 * t * t, 3.2 if i % 2 == 0 else 2.2))
+        ink.shape(dot(t * 110, 40 - 12 * t * t, 3.2 if i % 2 == 0 else 2.2))
+    ink.shape(diamond(0, -54, 7, 9))
+    ink.shape(diamond(0, 44, 7, 9))
+    for s in (-1, 1):
+        ink.shape(dot(s * 158, -14, 3.2))
+        ink.shape(dot(s * 166, -6, 2.2))
+        ink.shape(dot(s * 158, 2, 3.2))
+    ink.text(0, 76, 'THE WEDDING', 15, QUICK, spacing=5)
     return [(130, -48, 0.75), (-130, 36, 0.55)]
 
 

@@ -67,11 +67,7 @@ FB_DEFS = '''
     <path d="M 5.5 2.5 L 7 5.5 L 5.5 8.5 L 4 5.5 Z" fill="#F7C948"/>
     <circle cx="16.5" cy="16.5" r="1.6" fill="#F7C948"/>
   </pattern>
-  <pattern id="f-butisBig" width="34" height="34" patternUnits="userSpaceOnUse">
-    <path d="M 9 3 L 12 9 L 9 15 L 6 9 Z" fill="#F7C948"/>
-    <circle cx="26" cy="26" r="2.4" fill="#F7C948"/>
-    <circle cx="26" cy="9" r="1.3" fill="#FFE9A0"/>
-  </pattern>
+  <pattern id="f-butisBig" width="34" height="34" patternUnits="userSpaceOnUse">@BUTI@</pattern>
   <linearGradient id="f-jutti" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#FFE58A"/>
     <stop offset="1" stop-color="#C7861A"/>
@@ -153,7 +149,7 @@ def piece(name, pal):
   <path d="M 208 960 C 264 1000 506 1000 562 960" fill="none" stroke="#B8751A" stroke-width="3" stroke-dasharray="0 8" stroke-linecap="round"/>
 ''', pal)
     if name == 'feet':
-        return P(f'''
+        return P('''
   <!-- feet in gold juttis -->
   <path d="M 348 994 C 348 984 356 980 366 980 C 378 980 384 986 384 994 C 378 1000 356 1002 348 994 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="1.8"/>
   <path d="M 386 994 C 386 986 392 980 404 980 C 414 980 422 984 422 994 C 414 1002 392 1000 386 994 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="1.8"/>
@@ -168,14 +164,14 @@ def piece(name, pal):
   <path d="M 332 320 C 322 356 312 396 305 436 C 308 462 324 486 350 508 M 442 320 C 452 356 462 396 469 436 C 466 462 450 486 424 508" fill="none" stroke="@SKS@" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
 ''', pal)
     if name == 'neck':
-        return P(f'''
+        return P('''
   <!-- neck -->
   <path d="M 366 226 L 366 282 C 366 296 402 296 402 282 L 402 226 Z" fill="url(#f-neck)"/>
   <path d="M 366 236 L 366 278 M 402 236 L 402 278" stroke="@SKO@" stroke-width="2.2" stroke-linecap="round"/>
   <ellipse cx="388" cy="246" rx="26" ry="9" fill="@SKD@" opacity="0.45" filter="url(#soft4)"/>
 ''', pal)
     if name == 'chest':
-        return P(f'''
+        return P('''
   <!-- chest skin under the neckline -->
   <path d="M 340 290 C 356 282 370 280 385 280 C 400 280 414 282 430 290 L 418 292 C 410 304 398 316 385 318 C 372 316 360 304 352 292 Z" fill="url(#f-chest)"/>
 ''', pal)
@@ -192,7 +188,7 @@ def piece(name, pal):
   <path d="M 346 378 C 366 386 404 386 424 378" fill="none" stroke="@BSO@" stroke-width="2" opacity="0.35"/>
 ''', pal)
     if name == 'waistband':
-        return P(f'''
+        return P('''
   <!-- waistband -->
   <path d="M 346 424 C 360 428 410 428 424 424 L 424 440 C 410 444 360 444 346 440 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.8"/>
   <g fill="url(#ruby)" stroke="#7A0C24" stroke-width="0.8"><circle cx="360" cy="433" r="2.6"/><circle cx="385" cy="434.5" r="3"/><circle cx="410" cy="433" r="2.6"/></g>
@@ -299,5 +295,23 @@ def figure(bride, eyes='open'):
     return f'<g id="bride{bride.number}_fullbody">' + ''.join(parts) + '</g>'
 
 
+# the gold motif woven over each bride's lehenga, one 34 x 34 tile: diamonds and dots (bride 1),
+# little five-petal flowers (bride 2), paisley drops (bride 3)
+BUTIS = {
+    'diamond': ('<path d="M 9 3 L 12 9 L 9 15 L 6 9 Z" fill="#F7C948"/><circle cx="26" cy="26" r="2.4" fill="#F7C948"/>'
+                '<circle cx="26" cy="9" r="1.3" fill="#FFE9A0"/>'),
+    'flower': (''.join(f'<circle cx="{10 + 3.6 * c:.1f}" cy="{10 + 3.6 * s:.1f}" r="2.3" fill="#F7C948"/>'
+                       for c, s in ((0, -1), (0.95, -0.31), (0.59, 0.81), (-0.59, 0.81), (-0.95, -0.31)))
+               + '<circle cx="10" cy="10" r="1.6" fill="#FFF3B8"/><circle cx="27" cy="27" r="1.8" fill="#F7C948"/>'),
+    'paisley': ('<path d="M 10 3 C 16 5 17 13 12 17 C 9 19 5 18 5 14 C 5 11 8 10 10 11 C 11 9 11 6 10 3 Z" fill="#F7C948"/>'
+                '<circle cx="9" cy="14" r="1.3" fill="#FFF3B8"/><circle cx="26" cy="26" r="2" fill="#F7C948"/><circle cx="26" cy="9" r="1.2" fill="#FFE9A0"/>'),
+}
+
+
+def fb_defs(pal):
+    """the full figure's paint servers in a person's colours (the lehenga motif defaults to diamonds)"""
+    return P(FB_DEFS, dict(pal, BUTI=BUTIS[pal.get('BUTI', 'diamond')]))
+
+
 def defs(bride):
-    return GOLD_DEFS + MARIGOLDS + F.defs(bride.pal) + F.extra_defs() + P(FB_DEFS, bride.pal)
+    return GOLD_DEFS + MARIGOLDS + F.defs(bride.pal) + F.extra_defs() + fb_defs(bride.pal)

@@ -5,7 +5,7 @@ and lashes for the lids and leaves every other pixel alone."""
 
 import re
 
-from fig_paint import GOLD_DEFS, MARIGOLDS, P, mirror
+from fig_paint import GOLD_DEFS, MARIGOLDS, P
 import fig_face as F
 import fig_looks as L
 import fig_groom as G

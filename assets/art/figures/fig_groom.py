@@ -122,7 +122,7 @@ BODY_ORDER = ('legs', 'neck', 'sherwani', 'stole', 'sleeves', 'hands', 'collar')
 def piece(name, pal):
     """one piece of the body, filled with a person's colours"""
     if name == 'legs':
-        return P(f'''
+        return P('''
   <!-- churidar legs and mojari shoes -->
   <path d="M 332 730 C 334 800 338 880 342 950 L 378 950 C 380 880 382 800 383 730 Z M 385 730 C 386 800 388 880 390 950 L 426 950 C 430 880 434 800 436 730 Z" fill="url(#g-pants)" stroke="#B89A6A" stroke-width="2"/>
   <g fill="none" stroke="#D8C39C" stroke-width="1.6" stroke-linecap="round" opacity="0.7"><path d="M 350 770 C 356 790 354 820 360 840 M 412 770 C 406 790 408 820 402 840"/></g>
@@ -136,7 +136,7 @@ def piece(name, pal):
   <g fill="url(#ruby)"><circle cx="350" cy="958" r="3"/><circle cx="418" cy="958" r="3"/></g>
 ''', pal)
     if name == 'neck':
-        return P(f'''
+        return P('''
   <!-- neck -->
   <path d="M 364 226 L 364 286 L 404 286 L 404 226 Z" fill="url(#f-neck)"/>
   <path d="M 364 236 L 364 276 M 404 236 L 404 276" stroke="@SKO@" stroke-width="2.2" stroke-linecap="round"/>
@@ -178,14 +178,14 @@ def piece(name, pal):
   <path d="M 258 580 L 290 585 M 510 580 L 478 585" stroke="url(#gold)" stroke-width="8" stroke-linecap="round"/>
 ''', pal)
     if name == 'hands':
-        return P(f'''
+        return P('''
   <!-- hands -->
   <path d="M 258 594 C 252 612 258 630 272 634 C 286 636 292 624 290 598 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
   <path d="M 510 594 C 516 612 510 630 496 634 C 482 636 476 624 478 598 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
   <path d="M 262 608 C 266 616 272 620 280 620 M 506 608 C 502 616 496 620 488 620" fill="none" stroke="@SKC@" stroke-width="1.5" stroke-linecap="round"/>
 ''', pal)
     if name == 'collar':
-        return P(f'''
+        return P('''
   <!-- collar -->
   <path d="M 362 270 C 370 276 398 276 406 270 L 408 288 C 398 294 370 294 360 288 Z" fill="url(#g-sher)" stroke="@BSO@" stroke-width="2"/>
   <path d="M 361 287 C 370 293 398 293 407 287" fill="none" stroke="url(#gold)" stroke-width="4" stroke-linecap="round"/>
@@ -219,4 +219,4 @@ def figure(eyes='open', pal=PALG):
 
 
 def defs(pal=PALG):
-    return GOLD_DEFS + MARIGOLDS + F.defs(pal) + F.extra_defs() + P(FB.FB_DEFS, pal) + P(G_DEFS, pal)
+    return GOLD_DEFS + MARIGOLDS + F.defs(pal) + F.extra_defs() + FB.fb_defs(pal) + P(G_DEFS, pal)

@@ -3,8 +3,7 @@ her right shoulder (bride 1), a low bun ringed with jasmine under a sheer veil (
 both shoulders (bride 3). The hair behind the head is masked by the face, neck and clothes, so it may lie
 over every other layer and still read as behind."""
 
-from fig_paint import P, mirror
-import fig_face as F
+from fig_paint import P
 from fig_face import BACKHAIR, SWEEP_L, SWEEP_R, LOCK_R
 
 def _braid(pts, w0, w1, h, fill, stroke, sheen):

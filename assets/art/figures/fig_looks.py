@@ -29,25 +29,25 @@ SKIN = {
 
 # HR*: hair light, dark, back, outline, sheen; IR*: iris centre, mid, rim; ES*: eye shadow; BLU/BLO: blush
 # colour and strength; LP*: lipstick, LN*: natural lips; BS*: outfit dark, light, base, outline;
-# DP*: dupatta or veil; LSH lashes; BRW/BRL brows.
+# DP*: dupatta or veil; BUTI: the gold motif on the lehenga; LSH lashes; BRW/BRL brows.
 PAL = {
     1: dict(SKIN[1], FACE=FACE_OVAL,
             HRL='#4E2E1F', HRD='#2A170F', HRX='#1A0D08', HRO='#170A05', HRS='#A5704D',
             IRL='#D39A5A', IRM='#7E4524', IRD='#2E150A', ESD='#C4468A', ESL='#E889B4', BLU='#FF5F8C', BLO='0.62',
             LPL='#EC5A80', LPD='#BF2650', LPO='#94203F', LNL='#E0837E', LND='#C2555C', LNO='#9A4048',
-            BSD='#8E0F31', BSL='#D9224E', BSB='#C81A46', BSO='#6E0A24', DPL='#FFB347', DPD='#F2711C', DPO='#C2561A',
+            BSD='#8E0F31', BSL='#D9224E', BSB='#C81A46', BSO='#6E0A24', DPL='#FFB347', DPD='#F2711C', DPO='#C2561A', BUTI='diamond',
             LSH='#2A130A', BRW='#4A2A1A', BRL='#6E4630'),
     2: dict(SKIN[2], FACE=FACE_HEART,
             HRL='#2E2E40', HRD='#121219', HRX='#07070C', HRO='#05050A', HRS='#7080A8',
             IRL='#A8703E', IRM='#52290F', IRD='#1A0A04', ESD='#7E3FA8', ESL='#B07AD8', BLU='#E8487A', BLO='0.5',
             LPL='#C23A6E', LPD='#8A1442', LPO='#5E0A2C', LNL='#B8606A', LND='#8E3A48', LNO='#6A2430',
-            BSD='#7E0C4C', BSL='#EE4A9A', BSB='#D02A80', BSO='#54062F', DPL='#FFD0E4', DPD='#F58AB9', DPO='#B83A78',
+            BSD='#7E0C4C', BSL='#EE4A9A', BSB='#D02A80', BSO='#54062F', DPL='#FFD0E4', DPD='#F58AB9', DPO='#B83A78', BUTI='flower',
             LSH='#100604', BRW='#1C100A', BRL='#3A2A22'),
     3: dict(SKIN[3], FACE=FACE_ROUND,
             HRL='#8A4A26', HRD='#4E2613', HRX='#2E160A', HRO='#2A1208', HRS='#D08A58',
             IRL='#C9B25A', IRM='#6E7A32', IRD='#2A3212', ESD='#E07A3A', ESL='#F6B070', BLU='#FF7A8C', BLO='0.55',
             LPL='#FF7A86', LPD='#D8405A', LPO='#A82C44', LNL='#F29A96', LND='#D86A70', LNO='#B04A52',
-            BSD='#0A5E66', BSL='#1FA6A8', BSB='#138C92', BSO='#06424A', DPL='#FFB0A0', DPD='#FF7F7F', DPO='#D0505A',
+            BSD='#0A5E66', BSL='#1FA6A8', BSB='#138C92', BSO='#06424A', DPL='#FFB0A0', DPD='#FF7F7F', DPO='#D0505A', BUTI='paisley',
             LSH='#2A1208', BRW='#5A3420', BRL='#7E5236'),
     'groom': dict(SKIN['groom'], FACE=FACE_OVAL,
                   HRL='#3A2216', HRD='#1E120C', HRX='#120A06', HRO='#0E0704', HRS='#7A4A2E',

@@ -4,7 +4,7 @@ hennaed hand from beneath while a ruby ring shines on her finger; hearts float u
 import figures_path  # noqa: F401
 import fig_looks as L
 import festive as fx
-from art_mehndi import union, capsule, mandala, HENNA
+from art_mehndi import union, mandala, HENNA
 from art_paper import heart
 
 BRIDE, GROOM = L.PAL[1], L.PAL['groom']
@@ -72,9 +72,9 @@ def exchange():
               + heart(392, 220, 0.8, '#FFB3CA', '#D94A7E', 10))
     glow = '<circle cx="240" cy="160" r="70" fill="#FFE27A" opacity="0.45" filter="url(#soft14)"/>'
     art = ('<ellipse cx="240" cy="300" rx="190" ry="190" fill="#FFFFFF" opacity="0.35" filter="url(#soft8)"/>' + glow + hearts
-           + f'<g transform="translate(304 330) rotate(-14)">{his_hand()}</g>'
-           + f'<g transform="translate(210 306) rotate(-22)">{her_hand()}</g>'
-           + f'<g transform="translate(304 330) rotate(-14)">{thumb}</g>'
+           + f'<g transform="translate(262 366) rotate(-14)">{his_hand()}</g>'
+           + f'<g transform="translate(178 344) rotate(-22)">{her_hand()}</g>'
+           + f'<g transform="translate(262 366) rotate(-14)">{thumb}</g>'
            + '<ellipse cx="226" cy="136" rx="8" ry="5" fill="#FFFFFF" opacity="0.6" transform="rotate(-35 226 136)"/>'
-           + fx.sparkle(262, 272, 1.4) + fx.sparkle(120, 330, 0.7) + fx.sparkle(360, 270, 0.8))
+           + fx.sparkle(226, 308, 1.4) + fx.sparkle(120, 330, 0.7) + fx.sparkle(360, 270, 0.8))
     return defs, art

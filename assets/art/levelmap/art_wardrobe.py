@@ -21,19 +21,19 @@ def hanger(cx, y, half):
 
 def lehenga():
     pal = L.PAL[1]
-    defs = P(B.FB_DEFS, pal) + '''
+    defs = B.fb_defs(pal) + '''
   <linearGradient id="a-inside" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#6E0A24"/><stop offset="1" stop-color="#A8143E"/>
   </linearGradient>'''
     # the choli's neckline shows its own dark lining where the bride's chest would be
     lining = '<path d="M 352 287 C 360 301 372 315 385 317 C 398 315 410 301 418 287 Z" fill="url(#a-inside)"/>'
     dress = lining + B.body(pal, B.DRESS)
-    dupatta = P(f'''
+    dupatta = P('''
   <path d="M 440 292 C 470 296 486 330 488 380 C 494 470 508 600 530 760 C 520 772 506 774 496 768 C 480 620 468 500 460 420 C 456 370 452 330 440 292 Z" fill="url(#f-dupatta)" opacity="0.9" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
   <path d="M 440 292 C 470 296 486 330 488 380 C 494 470 508 600 530 760 C 520 772 506 774 496 768 C 480 620 468 500 460 420 C 456 370 452 330 440 292 Z" fill="url(#f-butis)" opacity="0.8"/>
   <path d="M 496 768 C 480 620 468 500 460 420" fill="none" stroke="url(#gold)" stroke-width="5"/>
   <g fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6"><circle cx="500" cy="778" r="3"/><circle cx="512" cy="781" r="3"/><circle cx="524" cy="778" r="3"/></g>''', pal)
-    art = (f'<ellipse cx="240" cy="486" rx="120" ry="12" fill="#4A0E2C" opacity="0.22" filter="url(#soft4)"/>'
+    art = ('<ellipse cx="240" cy="486" rx="120" ry="12" fill="#4A0E2C" opacity="0.22" filter="url(#soft4)"/>'
            + hanger(240, 154, 66)
            + f'<g transform="translate(240 150) scale(0.5) translate(-385 -286)">{dress}{dupatta}</g>'
            + '<use xlink:href="#rose" transform="translate(214 160) scale(0.8)"/>'
@@ -43,7 +43,7 @@ def lehenga():
 
 def sherwani():
     pal = G.PALG
-    defs = P(B.FB_DEFS, pal) + P(G.G_DEFS, pal)
+    defs = B.fb_defs(pal) + P(G.G_DEFS, pal)
     lining = '<path d="M 362 272 C 372 280 396 280 406 272 L 406 290 L 362 290 Z" fill="#9A7430"/>'
     outfit = lining + G.body(pal, G.OUTFIT) + G.necklace(pal)
     art = ('<ellipse cx="240" cy="486" rx="140" ry="12" fill="#4A0E2C" opacity="0.22" filter="url(#soft4)"/>'

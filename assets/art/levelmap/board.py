@@ -3,8 +3,6 @@ with an ogee arch top, gold inlay and studs, a cream-pink lattice panel inside, 
 marigold at the peak and marigold swags along the arch. The card (480 x 600) covers the board's middle,
 the canvas box (80, 90, 560, 690), so the ornaments live round its edges."""
 
-import math
-
 import figures_path  # noqa: F401
 from fig_paint import svg_doc
 import festive as fx

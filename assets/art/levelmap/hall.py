@@ -4,7 +4,6 @@ floor along the bottom, where the home, back and next buttons sit (game y 70). T
 middle (the canvas box 64-704 x 122-902)."""
 
 import math
-import random
 
 import figures_path  # noqa: F401
 from fig_paint import svg_doc

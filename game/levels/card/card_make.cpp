@@ -1,0 +1,397 @@
+#include "levels/card/card_make.h"
+
+#include "action/actions.h"
+#include "core/log.h"
+#include "levels/common/thumb_strip.h"
+#include "shell/effects.h"
+#include "shell/progress.h"
+#include "shell/sounds.h"
+
+#include <string>
+
+namespace game {
+
+using namespace eng::act;
+using namespace card;
+
+namespace {
+std::string numbered(const char* prefix, int a, int b = -1) {
+    std::string s = prefix + std::to_string(a);
+    if (b >= 0) s += std::to_string(b);
+    return s + ".png";
+}
+} // namespace
+
+Card_Make::Card_Make() {
+    const eng::Vec2 centre{visibleSize.width / 2, visibleSize.height / 2};
+    mainBackground = addSprite("Card_Main_BG.png", {}, 0);
+    mainBackground->setPosition(centre);
+    backdrop = addSprite(numbered("Card_BG_", backdropIndex), {}, 0);
+    backdrop->setPosition(centre);
+    cardMainIcon = addSprite("C_M_icon_1.png", kMainIconAt, 0);
+    cardMainIcon->setVisible(false);
+    postBackground = addSprite("Post_BG.png", kPostBackgroundAt, 0);
+    postBox = addSprite("Post_Box.png", kPostBoxAt, 0);
+    postBox->setAnchor({0.5f, 0});
+    postBoxFront = addSprite("Post_Box_UP.png", kPostBoxAt, 5);
+    postBoxFront->setAnchor({0.5f, 0});
+    postBoxFront->setVisible(false);
+    stripPanel = addSprite("Card_Panel.png", {384, 0}, 0);
+    stripPanel->setAnchor({0.5f, 0});
+    cardBackground = addSprite("C_bg_11.png", kCardAt, 0);
+    cardFrame = addSprite("C_frame_1.png", kCardAt, 0);
+    cardText = addSprite("C_txt_61.png", kTextAt, 0);
+    cardText->setVisible(false);
+    cardIcon = addSprite("C_icon_1.png", kIconAt, 0);
+    cardIcon->setVisible(false);
+    closeButton = addSprite("Thumb_Close.png", kCloseParked, 10);
+    nextButton = addSprite("next.png", kNextParked, 10);
+    backdropButton = addSprite("BG_BTN.png", kBackdropButtonAt, 10);
+    HandPointer = addSprite("handPointer.png", OffScreenPark, 5);
+    HandPointer->setAnchor({0, 1}); // the fingertip
+    envelope = addSprite("CM_FoldCover11.png", OffScreenPark, 0);
+    envelopeFlap = addSprite("CM_FoldCoverUP.png", OffScreenPark, 1);
+    // The drag markers: never seen (under everything), only their boxes count.
+    envelopeDot = addSprite("dott_sprite.png", kEnvelopeDropAt, -1);
+    foldCard = addSprite("CM_FoldCard1.png", OffScreenPark, 0);
+    cardDot = addSprite("dott_sprite.png", OffScreenPark, -1);
+    postSlotDot = addSprite("dott_sprite.png", kPostSlotAt, -1);
+
+    categoryStrip = ThumbStrip::add(*this, kStripIn, kCategoryContent);
+    for (int c = 1; c <= kCategories; ++c)
+        ThumbStrip::addButton(categoryStrip, numbered("Thumb_icon_", c), {kCategoryX[c - 1], kButtonY},
+                              [this, c] { Category_Click(c); });
+    // The row first shows its far end, then glides back to its first button.
+    categoryStrip->setContentOffset(-768 * DesignScale.x);
+    categoryStrip->scrollToLeftEnd(kPreviewScroll);
+    for (int c = 1; c <= kCategories; ++c) {
+        thumbStrips[c - 1] = ThumbStrip::add(*this, kStripOut, kThumbContent);
+        for (int v = 1; v <= kVariants; ++v)
+            ThumbStrip::addButton(thumbStrips[c - 1], numbered(kThumbPrefix[c - 1], v, 1),
+                                  {kThumbFirstX + kThumbPitch * float(v - 1), kButtonY},
+                                  [this, c, v] { Thumb_Click(c, v); });
+    }
+    attachChrome(SceneId::Card_Make);
+    listenForTouches();
+    scheduleUpdate([this](float dt) { update(dt); });
+}
+
+eng::Sprite* Card_Make::layerOf(const char* which) const {
+    const std::string w = which;
+    if (w == "background") return cardBackground;
+    if (w == "frame") return cardFrame;
+    if (w == "icon") return cardIcon;
+    if (w == "mainIcon") return cardMainIcon;
+    if (w == "text") return cardText;
+    if (w == "backdrop") return backdrop;
+    if (w == "foldCard") return foldCard;
+    if (w == "envelope") return envelope;
+    if (w == "hand") return HandPointer;
+    return nullptr;
+}
+
+void Card_Make::Touch_Pause() {
+    chrome->Touch_Pause([this] { categoryLatch = 1; });
+}
+
+// ---- design ----
+
+void Card_Make::Category_Click(int c) {
+    // Only while designing: a strip tapped as the design screen clears away must not come back.
+    if (phase != 1 || categoryLatch != 1) return;
+    categoryLatch = 0;
+    category = c;
+    Thumb_IN();
+}
+
+void Card_Make::Thumb_Click(int c, int v) {
+    if (phase != 1) return;
+    categoryChoice[c - 1] = v;
+    Thumb_Change(c);
+}
+
+void Card_Make::Thumb_IN() {
+    playSound("add.mp3");
+    Touch_Pause();
+    categoryStrip->runAction(moveTo(kSlide, DesignPos(kCategoryAway)));
+    if (category >= 1 && category <= kCategories) {
+        eng::ui::ScrollView* s = thumbStrips[category - 1];
+        ThumbStrip::setContent(s, kThumbContent);
+        s->runAction(moveTo(kSlide, DesignPos(kStripIn)));
+        s->setContentOffset(-768 * DesignScale.x);
+        s->scrollToLeftEnd(kPreviewScroll);
+    }
+    closeButton->runAction(moveTo(kSlide, DesignPos(kCloseShown)));
+}
+
+void Card_Make::Thumb_OUT() {
+    playSound("ok.mp3");
+    Touch_Pause();
+    categoryStrip->runAction(moveTo(kSlide, DesignPos(kStripIn)));
+    categoryStrip->setContentOffset(-768 * DesignScale.x);
+    categoryStrip->scrollToLeftEnd(kPreviewScroll);
+    if (category >= 1 && category <= kCategories)
+        thumbStrips[category - 1]->runAction(moveTo(kSlide, DesignPos(kStripOut)));
+    closeButton->runAction(moveTo(kSlide, DesignPos(kCloseParked)));
+    if (iconChosen == 1 && textChosen == 1 && mainIconChosen == 1) {
+        nextButton->runAction(moveTo(kSlide, DesignPos(kNextShown)));
+        startNextPulse();
+    }
+}
+
+void Card_Make::startNextPulse() {
+    const float ux = static_cast<float>(1.1 * DesignScale.x), uy = static_cast<float>(1.1 * DesignScale.y);
+    const float dx = static_cast<float>(0.9 * DesignScale.x), dy = static_cast<float>(0.9 * DesignScale.y);
+    nextButton->runAction(repeatForever(sequence(scaleTo(0.2f, ux, uy), scaleTo(0.2f, dx, dy))));
+}
+
+void Card_Make::Thumb_Change(int c) {
+    playSound("ItemSelection.mp3");
+    CelebrationBurst(this, "Hair_Plist.plist", DesignPos(kCentre), 5);
+    const auto ok = [](int v) { return v >= 1 && v <= kVariants; };
+    const int f = categoryChoice[0], b = categoryChoice[1], i = categoryChoice[2], m = categoryChoice[3],
+              t = categoryChoice[4], col = categoryChoice[5];
+    switch (c) {
+    case 1:
+    case 2:
+        // The paper always shows the pair (frame, background), whichever was picked last.
+        if (!ok(f) || !ok(b)) break;
+        cardBackground->setTexture(numbered("C_bg_", f, b));
+        if (c == 1) cardFrame->setTexture(numbered("C_frame_", f));
+        break;
+    case 3:
+        if (!ok(i)) break;
+        iconChosen = 1;
+        cardIcon->setVisible(true);
+        cardIcon->setTexture(numbered("C_icon_", i));
+        break;
+    case 4:
+        if (!ok(m)) break;
+        mainIconChosen = 1;
+        cardMainIcon->setVisible(true);
+        cardMainIcon->setTexture(numbered("C_M_icon_", m));
+        break;
+    case 5:
+    case 6:
+        textChosen = 1;
+        if (!ok(t) || !ok(col)) break;
+        cardText->setVisible(true);
+        cardText->setTexture(numbered("C_txt_", t, col));
+        break;
+    default: break;
+    }
+}
+
+// ---- touches ----
+
+void Card_Make::touchBegan(eng::Touch& t) {
+    touchPoint = toLayer(t);
+    chrome->foldOnTouch();
+    switch (phase) {
+    case 1:
+        if (backdropButton->boundingBox().containsPoint(touchPoint)) {
+            PressPulse(backdropButton, 0.9f, DesignScale);
+            playSound("next.mp3");
+            backdropIndex = backdropIndex > kBackdrops - 1 ? 1 : backdropIndex + 1;
+            backdrop->setTexture(numbered("Card_BG_", backdropIndex));
+        }
+        if (closeButton->boundingBox().containsPoint(touchPoint)) {
+            PressPulse(closeButton, 0.9f, DesignScale);
+            playSound("Button.mp3");
+            Thumb_OUT();
+        }
+        if (nextButton->boundingBox().containsPoint(touchPoint)) {
+            nextButton->stopAllActions();
+            nextButton->setScale(DesignScale.x, DesignScale.y);
+            PressPulse(nextButton, 0.9f, DesignScale);
+            playSound("Click_1.mp3");
+            FIRST_SCREEN_OUT();
+        }
+        break;
+    case 2:
+        swipeStart = swipeCurrent = t.location;
+        swipeArmed = true;
+        break;
+    case 3:
+        if (foldCard->boundingBox().containsPoint(touchPoint)) {
+            hintMode = 0;
+            stopHint();
+            dragging = 1;
+        }
+        break;
+    case 4:
+        if (envelope->boundingBox().containsPoint(touchPoint)) {
+            stopHint();
+            dragging = 2;
+        }
+        break;
+    case 5:
+        if (nextButton->boundingBox().containsPoint(touchPoint)) {
+            nextButton->stopAllActions();
+            nextButton->setScale(DesignScale.x, DesignScale.y);
+            PressPulse(nextButton, 0.9f, DesignScale);
+            playSound("Click_1.mp3");
+            changeScene(SceneId::Ring_Make, 1.0f);
+        }
+        break;
+    default: break;
+    }
+}
+
+void Card_Make::touchMoved(eng::Touch& t) {
+    touchPoint = toLayer(t);
+    if (phase == 2) swipeCurrent = t.location;
+    if (dragging == 1) {
+        foldCard->setPosition(touchPoint);
+        cardDot->setPosition(touchPoint);
+        if (cardDot->boundingBox().intersectsRect(envelopeDot->boundingBox())) {
+            phase = 0;
+            dragging = 0;
+            envelopeDot->setPosition(DesignPos(OffScreenPark));
+            envelopeFlap->setPosition(DesignPos(kEnvelopeAt));
+            foldCard->setPosition(DesignPos(kFoldCardInEnvelope));
+            foldCard->runAction(rotateBy(kSlide, 90));
+            scheduleOnce("HAND_SHOW", 1.0f, [this] { HAND_SHOW(); });
+        }
+    } else if (dragging == 2) {
+        envelope->setPosition(touchPoint);
+        envelopeDot->setPosition(touchPoint);
+        if (envelopeDot->boundingBox().intersectsRect(postSlotDot->boundingBox())) {
+            phase = 5;
+            dragging = 0;
+            postBoxFront->setVisible(true);
+            envelope->setPosition(DesignPos(kPostSlotAt));
+            postSlotDot->setPosition(DesignPos(OffScreenPark));
+            envelope->runAction(moveTo(kSlide, DesignPos(kEnvelopeSunk)));
+            nextButton->runAction(moveTo(kSlide, DesignPos(kNextShown)));
+            startNextPulse();
+            UnlockNextLevel(2);
+        }
+    }
+}
+
+void Card_Make::touchEnded(eng::Touch& t) {
+    touchPoint = toLayer(t);
+    ENG_LOGD("card", "x==>%f,y==>%f", touchPoint.x, touchPoint.y);
+    if (phase == 2 && swipeArmed) {
+        // A flick whose last move and release come in one frame is still decided.
+        swipeCurrent = t.location;
+        decide();
+    }
+    swipeArmed = false;
+    if (dragging == 1) {
+        foldCard->setPosition(DesignPos(kFoldCardRest));
+        cardDot->setPosition(DesignPos(OffScreenPark));
+        dragging = 0;
+    } else if (dragging == 2) {
+        envelope->setPosition(DesignPos(kEnvelopeCorner));
+        envelopeDot->setPosition(DesignPos(OffScreenPark));
+        dragging = 0;
+    }
+}
+
+// ---- folding ----
+
+void Card_Make::update(float) { decide(); }
+
+void Card_Make::decide() {
+    if (!swipeArmed) return;
+    const Swipe s = decideSwipe(swipeStart, swipeCurrent, kSwipeShare * visibleSize.width);
+    if (s == Swipe::None) return;
+    swipeArmed = false; // one decision a touch
+    if (s == Swipe::Right && foldStep == 1) fold(2);
+    if (s == Swipe::Down && foldStep != 1 && foldStep < 4) fold(foldStep + 1);
+}
+
+void Card_Make::fold(int step) {
+    stopHint();
+    foldStep = step;
+    switch (step) {
+    case 1:
+        foldCard->setPosition(DesignPos(kFoldCardFirst));
+        for (auto* n : {backdrop, cardMainIcon, cardBackground, cardFrame, cardText, cardIcon})
+            n->setPosition(DesignPos(OffScreenPark));
+        hintMode = 1;
+        show(kSwipeRight);
+        schedule("HAND_Action", kHintRepeat, [this] { HAND_Action(); });
+        break;
+    case 2:
+        phase = 3;
+        foldCard->setTexture("CM_FoldCard2.png");
+        foldCard->setPosition(DesignPos(kFoldCardRest));
+        envelope->setPosition(DesignPos(kEnvelopeAt));
+        hintMode = 2;
+        show(kDragCard);
+        schedule("HAND_Action", kHintRepeat, [this] { HAND_Action(); });
+        break;
+    case 3:
+        phase = 0;
+        foldCard->runAction(moveTo(kSlide, DesignPos(kFoldCardSunk)));
+        scheduleOnce("HAND_SHOW", 1.0f, [this] { HAND_SHOW(); });
+        break;
+    case 4:
+        phase = 0;
+        foldCard->setVisible(false);
+        envelopeFlap->setPosition(DesignPos(OffScreenPark));
+        envelope->setTexture("CM_FoldCover12.png");
+        scheduleOnce("SECOND_SCREEN_OUT", 1.0f, [this] { SECOND_SCREEN_OUT(); });
+        break;
+    default: break;
+    }
+}
+
+void Card_Make::FIRST_SCREEN_OUT() {
+    Touch_Pause();
+    phase = 0; // busy until the swipe hint comes
+    std::array<eng::Node*, kCategories + 2> leaving{categoryStrip, stripPanel};
+    for (int c = 0; c < kCategories; ++c) leaving[size_t(c) + 2] = thumbStrips[size_t(c)];
+    for (auto* n : leaving) n->runAction(moveTo(kSlide, {n->position().x, kStripsDownY * DesignScale.y}));
+    backdropButton->runAction(moveTo(kSlide, DesignPos(kBackdropButtonOut)));
+    closeButton->runAction(moveTo(kSlide, DesignPos(kCloseParked)));
+    nextButton->runAction(moveTo(kSlide, DesignPos(kNextParked)));
+    scheduleOnce("HAND_SHOW", 1.0f, [this] { HAND_SHOW(); });
+}
+
+void Card_Make::SECOND_SCREEN_OUT() {
+    Touch_Pause();
+    envelope->runAction(spawn(moveTo(kSlide, DesignPos(kEnvelopeCorner)),
+                              scaleTo(kSlide, kEnvelopeSmall * DesignScale.x, kEnvelopeSmall * DesignScale.y)));
+    backdrop->runAction(moveTo(kSlide, DesignPos(kBackdropOut)));
+    postBackground->runAction(moveTo(kSlide, DesignPos(kPostBackgroundIn)));
+    postBox->runAction(moveTo(kSlide, DesignPos(kPostBoxIn)));
+    postBoxFront->runAction(moveTo(kSlide, DesignPos(kPostBoxIn)));
+    scheduleOnce("HAND_SHOW_4", 1.0f, [this] { HAND_SHOW_4(); });
+}
+
+// ---- the hand hint ----
+
+void Card_Make::show(const Gesture& g) {
+    HandPointer->stopAllActions();
+    HandPointer->setPosition(DesignPos(g.from));
+    HandPointer->runAction(moveTo(kGestureSeconds, DesignPos(g.to)));
+}
+
+void Card_Make::stopHint() {
+    unschedule("HAND_Action");
+    unschedule("HAND_Action_4");
+    HandPointer->stopAllActions();
+    HandPointer->setPosition(DesignPos(OffScreenPark));
+}
+
+void Card_Make::HAND_SHOW() {
+    phase = 2;
+    show(kSwipeDown);
+    schedule("HAND_Action", kHintRepeat, [this] { HAND_Action(); });
+}
+
+void Card_Make::HAND_Action() {
+    if (hintMode >= 0 && hintMode < static_cast<int>(kHintGestures.size())) show(kHintGestures[size_t(hintMode)]);
+}
+
+void Card_Make::HAND_SHOW_4() {
+    phase = 4;
+    show(kDragEnvelope);
+    schedule("HAND_Action_4", kHintRepeat, [this] { show(kDragEnvelope); });
+}
+
+} // namespace game
