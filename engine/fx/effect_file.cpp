@@ -127,8 +127,9 @@ bool decodeBase64(std::string_view text, std::vector<uint8_t>& out) {
         if (v < 0 || padding) return false; // nothing but padding may follow padding
         bits = (bits << 6) | uint32_t(v);
         if (++count == 4) {
-            out.push_back(uint8_t(bits >> 16)), out.push_back(uint8_t(bits >> 8)),
-                out.push_back(uint8_t(bits));
+            out.push_back(uint8_t(bits >> 16));
+            out.push_back(uint8_t(bits >> 8));
+            out.push_back(uint8_t(bits));
             bits = 0, count = 0;
         }
     }

@@ -21,7 +21,7 @@
 //   angle ± var          number   degrees of the launch direction: 0 = +x, 90 = up (counter-clockwise)
 //   gravityX, gravityY   number   units per second squared, in the emitter's space
 //   radialAccel ± var    number   away from the point of birth (negative pulls in)
-//   tangentialAccel ± var number  around the point of birth, counter-clockwise
+//   tangentialAccel ± var         around the point of birth, counter-clockwise
 //   fadeInFraction       number   0..1 of each life spent fading in from nothing (default 0)
 //   fadeOutFraction      number   0..1 of each life spent fading out at the end (default 0); both
 //                                 multiply the colour's alpha, so a burst can stay bright, then fade

@@ -126,6 +126,16 @@ TEST(EffectFile, DecodesAnEmbeddedPictureAsPremultiplied) {
         ASSERT_EQ(r.effect.embedded.rgba.size(), 3u * 2 * 4);
         EXPECT_EQ(r.effect.embedded.rgba[0], 128); // 255 * 128/255
         EXPECT_EQ(r.effect.embedded.rgba[3], 128);
+
+        // The emitter makes its texture from those pixels, and runs like any other.
+        stage::Stage st;
+        auto scene = eng::make<eng::Scene>();
+        auto* fx = scene->addChild(eng::make<ParticleSystem>(r.effect));
+        st.run(std::move(scene));
+        st.seconds(0.2f);
+        EXPECT_TRUE(fx->isLoaded());
+        EXPECT_GT(fx->particleCount(), 0u);
+        EXPECT_EQ(st.engine().renderer().lastFrameDrawCalls(), 1);
     }
 }
 

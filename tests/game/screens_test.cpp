@@ -139,6 +139,38 @@ TEST_F(Screens, MapPagesWithLocksAndOpensOnlyUnlockedLevels) {
     EXPECT_EQ(back->opacity(), 100);
     EXPECT_NEAR(map->card(1)->position().x, 384, 0.01f);
     for (int m = 2; m <= 9; ++m) EXPECT_NEAR(map->card(m)->position().x, 1152, 0.01f) << m;
+
+    // Card 1 opens the invitation card through a 1.0 s fade, with the bell.
+    st.clearSounds();
+    st.tap(map->card(1));
+    EXPECT_TRUE(heard("Bell.mp3"));
+    EXPECT_EQ(st.sceneType(), "Card_Make");
+    st.frames(57);
+    EXPECT_TRUE(st.engine().director().isTransitioning());
+    st.frames(1);
+    EXPECT_FALSE(st.engine().director().isTransitioning());
+}
+
+TEST_F(Screens, MapOpensOnlyBuiltLevelsAndEveryEntryShowsAnAdvert) {
+    game::SELECTED_CHAR = 1;
+    game::CHAR_UNLOCK_LVL(1, 4) = 1;
+    for (int entry = 1; entry <= 3; ++entry) {
+        open(game::SceneId::Level_Screen);
+        EXPECT_EQ(java.count("showInterstitial"), entry);
+    }
+    auto* map = layer<game::Level_Screen>();
+    auto* next = byFile("next.png");
+    for (int p = 1; p <= 3; ++p) {
+        st.tap(next);
+        st.seconds(1.0f);
+    }
+    st.tap(map->card(4));
+    if (game::sceneExists(game::SceneId::HandScene)) {
+        EXPECT_EQ(st.sceneType(), "HandScene");
+    } else { // unlocked, but its level is not in the game yet: it only logs
+        EXPECT_EQ(st.sceneType(), "Level_Screen");
+        EXPECT_TRUE(st.logged("not in the game yet"));
+    }
 }
 
 TEST_F(Screens, BackKeyRoutes) {
