@@ -275,7 +275,7 @@ private:
         const bool file = seen_.count("textureFileName"), data = seen_.count("textureImageData");
         if (!file && !data) return "names no texture (textureFileName or textureImageData)";
         if (file && data) return "gives both textureFileName and textureImageData";
-        for (const char* key : {"duration", "emissionRate", "maxParticles", "lifespan"})
+        for (const char* key : {"duration", "emissionRate", "maxParticles", "lifespan", "startSize"})
             if (!seen_.count(key)) return std::string("lacks the key \"") + key + "\"";
         if (e.duration < 0 && e.duration != -1) return "duration must be -1 (endless) or at least 0";
         if (e.lifespan.base <= 0 || e.lifespan.base > 60) return "lifespan must be above 0 and at most 60 s";

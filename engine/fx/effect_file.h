@@ -13,7 +13,7 @@
 //   emissionRate         number   particles per second while emitting (0 .. 100000)    required
 //   maxParticles         integer  alive at once, 1 .. 2000                              required
 //   lifespan ± var       number   seconds a particle lives (0 < lifespan <= 60)         required
-//   startSize ± var      number   across the picture's longer side at birth, >= 0
+//   startSize ± var      number   across the picture's longer side at birth, >= 0     required
 //   endSize ± var        number   at death (endSize missing: each keeps its start size)
 //   startColorRed/Green/Blue/Alpha ± var        0..1, straight (not premultiplied); default white
 //   endColorRed/Green/Blue/Alpha ± var          a channel not given keeps its start value

@@ -32,7 +32,8 @@ const std::string kRequired = "<key>textureFileName</key><string>dot.png</string
                               "<key>duration</key><real>0.5</real>"
                               "<key>emissionRate</key><real>40</real>"
                               "<key>maxParticles</key><integer>100</integer>"
-                              "<key>lifespan</key><real>1</real>";
+                              "<key>lifespan</key><real>1</real>"
+                              "<key>startSize</key><real>8</real>";
 
 std::string base64(const std::vector<uint8_t>& bytes) {
     static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -199,9 +200,9 @@ TEST(EffectFile, EveryBadFileGivesAnErrorNamingTheProblem) {
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.what << ": " << r.error;
     }
     // Counts: the first and last allowed, their neighbours refused.
-    const std::string head =
-        noTexture.substr(0, noTexture.find("<key>maxParticles")) +
-        "<key>lifespan</key><real>1</real><key>textureFileName</key><string>a.png</string>";
+    const std::string head = noTexture.substr(0, noTexture.find("<key>maxParticles")) +
+                             "<key>lifespan</key><real>1</real><key>startSize</key><real>8</real>"
+                             "<key>textureFileName</key><string>a.png</string>";
     for (auto [count, ok] : {std::pair{"0", false},
                              {"-5", false},
                              {"1", true},

@@ -1,5 +1,6 @@
 // Level 1 as a new player plays it (design, four folds, the card into the envelope, the envelope
 // into the post box), the swipe decision as a table, the pick rules and the busy phase.
+#include "player.h"
 #include "recording_activity.h"
 #include "stage.h"
 
@@ -52,35 +53,10 @@ struct Card : ::testing::Test {
         card = static_cast<game::ScreenScene<game::Card_Make>*>(st.scene())->layer;
         st.frames(1);
     }
-    void tapPicture(const std::string& file) {
-        eng::Sprite* s = st.sprite(file);
-        ASSERT_NE(s, nullptr) << file;
-        st.tap(s);
-    }
-    // Brings a strip button into view by dragging its strip, as a player would.
-    void reach(const std::string& file) {
-        const float x = stage::Stage::centreOf(st.sprite(file)).x;
-        if (x > 700 || x < 60) {
-            st.drag({400, 60}, {400 - (x - 400), 60}, 12);
-            st.seconds(0.5f);
-        }
-    }
-    void pick(int category, int variant) {
-        const std::string cat = "Thumb_icon_" + std::to_string(category) + ".png";
-        reach(cat);
-        tapPicture(cat);
-        st.seconds(8.0f); // the strip glides back to its first thumbnail
-        static const char* prefix[] = {"Thumb_frame_", "Thumb_bg_", "Thumb_icon_", "Thumb_Micon_", "Thumb_txt_", "Thumb_color_"};
-        const std::string thumb = prefix[category - 1] + std::to_string(variant) + "1.png";
-        reach(thumb);
-        tapPicture(thumb);
-        tapPicture("Thumb_Close.png");
-        st.seconds(8.0f);
-    }
-    void swipe(eng::Vec2 from, eng::Vec2 to) {
-        st.drag(from, to, 8);
-        st.seconds(0.1f);
-    }
+    Player player{st};
+    void tapPicture(const std::string& file) { player.tapPicture(file); }
+    void pick(int category, int variant) { player.pickCard(category, variant); }
+    void swipe(eng::Vec2 from, eng::Vec2 to) { player.swipe(from, to); }
 };
 
 TEST_F(Card, PicksFollowTheirPairs) {

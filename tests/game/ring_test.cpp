@@ -1,5 +1,6 @@
 // Level 2 as a new player plays it: both ring scenes, the parts, the completing close, the unlock
 // written only by the second scene, and the way out through the next button.
+#include "player.h"
 #include "recording_activity.h"
 #include "stage.h"
 
@@ -26,27 +27,9 @@ struct Ring : ::testing::Test {
         auto* s = dynamic_cast<game::ScreenScene<L>*>(st.scene());
         return s ? s->layer : nullptr;
     }
-    void tapPicture(const std::string& file) {
-        eng::Sprite* s = st.sprite(file);
-        ASSERT_NE(s, nullptr) << file;
-        st.tap(s);
-    }
-    // Opens a category, picks a variant, closes the strip: one round of the design.
-    void pick(const char* prefix, int category, int variant) {
-        const std::string p = prefix;
-        tapPicture(p + "_Main" + std::to_string(category) + ".png");
-        st.seconds(1.0f);
-        const std::string thumb = p + "_Panel" + std::to_string(category) + std::to_string(variant) + ".png";
-        // A thumbnail past the right edge is brought in by dragging the strip, as a player would.
-        const float x = stage::Stage::centreOf(st.sprite(thumb)).x;
-        if (x > 700) {
-            st.drag({600, 60}, {600 - (x - 500), 60}, 12);
-            st.seconds(0.5f);
-        }
-        tapPicture(thumb);
-        tapPicture("Thumb_Close.png");
-        st.seconds(1.0f);
-    }
+    Player player{st};
+    void tapPicture(const std::string& file) { player.tapPicture(file); }
+    void pick(const char* prefix, int category, int variant) { player.pickRing(prefix, category, variant); }
     bool heard(const std::string& f) {
         auto p = st.played();
         return std::find(p.begin(), p.end(), f) != p.end();

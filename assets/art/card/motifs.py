@@ -259,9 +259,10 @@ def topper_elephant():
     ear_in = 'M -40 -36 C -84 -64 -126 -30 -118 6 C -112 30 -86 42 -58 30 C -50 12 -44 -12 -40 -36 Z'
     head = ('M 0 -84 C 44 -84 64 -52 62 -14 C 60 18 44 40 24 50 L -24 50 C -44 40 -60 18 -62 -14 '
             'C -64 -52 -44 -84 0 -84 Z')
-    trunk = ('M -16 34 C -18 56 -10 72 8 74 C 28 76 46 64 52 46 C 56 34 50 24 42 28 C 36 32 40 40 36 46 '
-             'C 30 56 16 58 12 48 C 10 42 12 38 14 34 Z')
-    crown, tips = crown_shape(86, 46)
+    # the trunk hangs from between the eyes and curls up to the right at its tip
+    trunk = ('M -15 -4 C -16 20 -16 44 -8 60 C 0 74 22 76 36 66 C 48 58 52 44 46 34 C 42 28 34 28 32 34 '
+             'C 30 40 36 44 34 50 C 30 58 16 58 10 50 C 4 40 8 18 12 -4 Z')
+    crown, tips = crown_shape(80, 34)
     tip_pearls = ''.join(gem(x, y - 4, 4.6, 'm-pearl', pal.PEARL[3]) for x, y in tips)
     skin = 'url(#m-skin)'
     edge = '#5E5894'
@@ -288,17 +289,18 @@ def topper_elephant():
   <path d="M -38 -30 C -32 -34 -24 -34 -18 -31 M 38 -30 C 32 -34 24 -34 18 -31" fill="none" stroke="{edge}" stroke-width="2.2" stroke-linecap="round"/>
   <ellipse cx="-42" cy="6" rx="11" ry="7" fill="#FF6F9A" opacity="0.45"/><ellipse cx="42" cy="6" rx="11" ry="7" fill="#FF6F9A" opacity="0.45"/>
   <!-- tusks and the trunk curling up to the right -->
-  <path d="M -24 36 C -30 48 -26 58 -16 60 C -20 52 -18 44 -14 38 Z" fill="#FFFBF0" stroke="#C9B79A" stroke-width="1.4"/>
-  <path d="M 24 36 C 30 48 26 58 16 60 C 20 52 18 44 14 38 Z" fill="#FFFBF0" stroke="#C9B79A" stroke-width="1.4"/>
+  <path d="M -22 34 C -32 44 -30 56 -20 60 C -22 52 -20 44 -15 38 Z" fill="#FFFBF0" stroke="#C9B79A" stroke-width="1.4"/>
+  <path d="M 22 34 C 32 44 30 56 20 60 C 22 52 20 44 15 38 Z" fill="#FFFBF0" stroke="#C9B79A" stroke-width="1.4"/>
   <path d="{trunk}" fill="{skin}" stroke="{edge}" stroke-width="2.4" stroke-linejoin="round"/>
-  <path d="M -12 46 L -2 46 M -10 56 L 0 58 M -2 66 L 8 66" stroke="{edge}" stroke-width="1.6" stroke-linecap="round" opacity="0.5"/>
-  <path d="M -10 4 C -6 14 6 14 10 4" fill="none" stroke="{edge}" stroke-width="1.8" stroke-linecap="round" opacity="0.6"/>
+  <path d="M -14 20 L -3 20 M -14 34 L -3 35 M -11 48 L 0 50 M -2 60 L 6 64" stroke="{edge}" stroke-width="1.6" stroke-linecap="round" opacity="0.45"/>
+  <path d="M -6 -2 C -7 14 -7 30 -4 44" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>
+  <path d="M -30 26 C -26 32 -20 32 -17 28 M 30 26 C 26 32 20 32 17 28" fill="none" stroke="{edge}" stroke-width="1.8" stroke-linecap="round" opacity="0.7"/>
   <!-- the crown -->
-  <g transform="translate(0 -72)">
+  <g transform="translate(0 -74)">
     <path d="{crown}" fill="url(#g-gold)" stroke="{GE}" stroke-width="1.8" stroke-linejoin="round"/>
-    <rect x="-45" y="-8" width="90" height="14" rx="4" fill="url(#g-goldH)" stroke="{GE}" stroke-width="1.6"/>
+    <rect x="-42" y="-8" width="84" height="13" rx="4" fill="url(#g-goldH)" stroke="{GE}" stroke-width="1.6"/>
     {gem(0, -1, 5)}{gem(-26, -1, 3.6, 'm-emerald', pal.EMERALD[3])}{gem(26, -1, 3.6, 'm-emerald', pal.EMERALD[3])}
-    {gem(0, -26, 6.5)}
+    {gem(0, -20, 5.5)}
     {tip_pearls}
   </g>
   {sparkle(-70, -80, 1.0)}{sparkle(86, -50, 0.7)}'''
@@ -307,13 +309,13 @@ def topper_elephant():
 def topper_kalash():
     pot = ('M -64 14 C -70 -22 -44 -42 -26 -46 L 26 -46 C 44 -42 70 -22 64 14 C 58 46 32 64 0 64 '
            'C -32 64 -58 46 -64 14 Z')
-    leaves = ''.join(leaf(0, -58, 62, a) for a in (-160, -135, -112, -68, -45, -20))
+    leaves = ''.join(leaf(s * 16, -58, 70, a if s > 0 else 180 - a) for s in (-1, 1) for a in (-8, -34, -62))
     return f'''
   <path d="M -30 60 L -34 120 L 34 120 L 30 60 Z" fill="url(#g-gold)" stroke="{GE}" stroke-width="2"/>
   {leaves}
-  <ellipse cx="0" cy="-92" rx="30" ry="34" fill="url(#m-coconut)" stroke="#4A2810" stroke-width="2"/>
-  <path d="M -10 -122 C -6 -132 6 -132 10 -122" fill="none" stroke="#6E4022" stroke-width="3" stroke-linecap="round"/>
-  <path d="M -18 -104 C -12 -112 -4 -114 2 -114" fill="none" stroke="#E0B890" stroke-width="2.6" opacity="0.6" stroke-linecap="round"/>
+  <ellipse cx="0" cy="-88" rx="27" ry="28" fill="url(#m-coconut)" stroke="#4A2810" stroke-width="2"/>
+  <path d="M -8 -112 C -4 -120 4 -120 8 -112" fill="none" stroke="#6E4022" stroke-width="3" stroke-linecap="round"/>
+  <path d="M -16 -98 C -10 -106 -4 -108 2 -108" fill="none" stroke="#E0B890" stroke-width="2.6" opacity="0.6" stroke-linecap="round"/>
   <path d="M -34 -66 C -30 -84 30 -84 34 -66 L 30 -56 L -30 -56 Z" fill="url(#m-velvet)" stroke="#6E0A24" stroke-width="1.6"/>
   <path d="M -34 -66 C -20 -60 20 -60 34 -66" fill="none" stroke="#F4C03E" stroke-width="3"/>
   <path d="{pot}" fill="url(#g-gold)" stroke="{GE}" stroke-width="2.4"/>
@@ -401,7 +403,9 @@ def mango_leaf(x, y, s, rot=0):
 
 def topper_toran():
     top = -56
-    out = ['<path d="M -20 -40 L -20 120 L 20 120 L 20 -40 Z" fill="#D81B60" stroke="#8E0F40" stroke-width="2"/>']
+    # two gold posts down behind the card carry the toran, like a doorway
+    out = [f'<rect x="{s * 112 - 7}" y="{top}" width="14" height="{120 - top}" rx="5" fill="url(#g-goldH)" '
+           f'stroke="{GE}" stroke-width="1.6"/>' for s in (-1, 1)]
     # a red cloth band along the top with a gold border, leaves and bells hanging from it
     for i in range(9):
         x = -112 + 28 * i
@@ -423,24 +427,26 @@ def topper_toran():
                '<use xlink:href="#marigoldR" transform="translate(-26 10) scale(0.9)"/>'
                '<use xlink:href="#marigoldR" transform="translate(26 10) scale(0.9)"/></g>')
     for s in (-1, 1):
-        out.append(f'<circle cx="{s * 132}" cy="{top}" r="11" fill="url(#g-goldBall)" stroke="{GE}" stroke-width="1.6"/>')
-        out.append(fx.strand(s * 132, top + 10, top + 90, scale=0.7, step=17, seed=2))
+        out.append(f'<circle cx="{s * 132}" cy="{top - 2}" r="11" fill="url(#g-goldBall)" stroke="{GE}" stroke-width="1.6"/>')
+        out.append(fx.strand(s * 132, top + 10, top + 76, scale=0.7, step=17, seed=2))
     out.append(sparkle(-60, top - 40, 0.9) + sparkle(80, top - 30, 0.7))
     return ''.join(out)
 
 
 def topper_floral_arch():
-    out = ['<path d="M -16 40 L -16 120 L 16 120 L 16 40 Z" fill="url(#g-gold)" stroke="#8A5A10" stroke-width="2"/>']
-    cx, cy, r = 0, 56, 118
+    cx, cy, r, ry = 0, 56, 106, 148
+    # the hoop's legs run down behind the card
+    out = [f'<rect x="{s * r - 5}" y="{cy}" width="10" height="{120 - cy}" rx="4" fill="url(#g-goldH)" '
+           f'stroke="{GE}" stroke-width="1.6"/>' for s in (-1, 1)]
     # the gold hoop, then flowers along it: roses, jasmine and marigolds, leaves between
-    arc = f'M {cx - r} {cy} A {r} {r} 0 0 1 {cx + r} {cy}'
+    arc = f'M {cx - r} {cy} A {r} {ry} 0 0 1 {cx + r} {cy}'
     out.append(f'<path d="{arc}" fill="none" stroke="{GE}" stroke-width="9"/>')
     out.append(f'<path d="{arc}" fill="none" stroke="url(#g-goldH)" stroke-width="6"/>')
     steps = 15
-    pts = [(cx + r * math.cos(math.pi + math.pi * i / (steps - 1)), cy + r * math.sin(math.pi + math.pi * i / (steps - 1)))
+    pts = [(cx + r * math.cos(math.pi + math.pi * i / (steps - 1)), cy + ry * math.sin(math.pi + math.pi * i / (steps - 1)))
            for i in range(steps)]
     for i, (x, y) in enumerate(pts):
-        a = math.degrees(math.atan2(y - cy, x - cx))
+        a = math.degrees(math.atan2((y - cy) / ry, (x - cx) / r))
         out.append(leaf(x, y, 26, a - 60) + leaf(x, y, 24, a + 60, 'url(#m-leaf)'))
     for i, (x, y) in enumerate(pts):
         k = i % 3
@@ -452,12 +458,12 @@ def topper_floral_arch():
             for dx, dy in ((-6, -4), (6, -2), (0, 6)):
                 out.append(f'<use xlink:href="#jasmine" transform="translate({n(x + dx)} {n(y + dy)}) scale(1.2)"/>')
     # a gold heart hanging in the arch with a bell under it
-    out.append(f'<path d="M 0 {cy - r + 8} L 0 -26" stroke="{GE}" stroke-width="1.6"/>')
-    out.append(f'<path d="{heart_d(0, -8, 1.1)}" fill="url(#m-heart)" stroke="#8E0F40" stroke-width="2"/>')
-    out.append(f'<path d="{heart_d(0, -8, 0.8)}" fill="none" stroke="#F4C03E" stroke-width="2" stroke-dasharray="0 6" stroke-linecap="round"/>')
-    out.append('<ellipse cx="-8" cy="-20" rx="5" ry="3" fill="#FFFFFF" opacity="0.7" transform="rotate(-30 -8 -20)"/>')
-    out.append(fx.bell(0, 14, 1.0))
-    out.append(sparkle(-90, -50, 0.9) + sparkle(94, -40, 0.7) + sparkle(0, -88, 0.6))
+    out.append(f'<path d="M 0 {cy - ry + 8} L 0 -30" stroke="{GE}" stroke-width="1.6"/>')
+    out.append(f'<path d="{heart_d(0, -10, 1.25)}" fill="url(#m-heart)" stroke="#8E0F40" stroke-width="2"/>')
+    out.append(f'<path d="{heart_d(0, -10, 0.9)}" fill="none" stroke="#F4C03E" stroke-width="2" stroke-dasharray="0 6" stroke-linecap="round"/>')
+    out.append('<ellipse cx="-10" cy="-24" rx="6" ry="3.4" fill="#FFFFFF" opacity="0.7" transform="rotate(-30 -10 -24)"/>')
+    out.append(fx.bell(0, 16, 1.0))
+    out.append(sparkle(-90, -60, 0.9) + sparkle(94, -40, 0.7) + sparkle(40, -100, 0.6))
     return ''.join(out)
 
 

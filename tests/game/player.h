@@ -1,0 +1,71 @@
+// A new player's moves on the stage, shared by the level tests and the whole-game run: tap a
+// picture, bring a strip button into view, and play each level the way its hints show.
+#pragma once
+
+#include "stage.h"
+
+#include "scene/sprite.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+struct Player {
+    stage::Stage& st;
+
+    void tapPicture(const std::string& file) {
+        eng::Sprite* s = st.sprite(file);
+        ASSERT_NE(s, nullptr) << file;
+        st.tap(s);
+    }
+    // Brings a strip button into view by dragging its strip sideways.
+    void reach(const std::string& file) {
+        eng::Sprite* s = st.sprite(file);
+        ASSERT_NE(s, nullptr) << file;
+        const float x = stage::Stage::centreOf(s).x;
+        if (x > 700 || x < 60) {
+            st.drag({400, 60}, {400 - (x - 400), 60}, 12);
+            st.seconds(0.5f);
+        }
+    }
+    // Opens a category of the card, waits for its strip to glide home, picks, closes.
+    void pickCard(int category, int variant) {
+        static const char* prefix[] = {"Thumb_frame_", "Thumb_bg_",  "Thumb_icon_",
+                                       "Thumb_Micon_", "Thumb_txt_", "Thumb_color_"};
+        const std::string cat = "Thumb_icon_" + std::to_string(category) + ".png";
+        reach(cat);
+        tapPicture(cat);
+        st.seconds(8.0f);
+        const std::string thumb = prefix[category - 1] + std::to_string(variant) + "1.png";
+        reach(thumb);
+        tapPicture(thumb);
+        tapPicture("Thumb_Close.png");
+        st.seconds(8.0f);
+    }
+    // One round of a ring scene: open a part category, pick a variant, close the strip.
+    void pickRing(const std::string& prefix, int category, int variant) {
+        tapPicture(prefix + "_Main" + std::to_string(category) + ".png");
+        st.seconds(1.0f);
+        const std::string thumb = prefix + "_Panel" + std::to_string(category) + std::to_string(variant) + ".png";
+        reach(thumb);
+        tapPicture(thumb);
+        tapPicture("Thumb_Close.png");
+        st.seconds(1.0f);
+    }
+    void swipe(eng::Vec2 from, eng::Vec2 to) {
+        st.drag(from, to, 8);
+        st.seconds(0.1f);
+    }
+    // From the card's design to the posted envelope, following the hand.
+    void foldAndPost() {
+        swipe({400, 700}, {400, 600});
+        swipe({200, 400}, {500, 400});
+        st.drag(stage::Stage::centreOf(st.sprite("CM_FoldCard2.png")), {384, 815}, 10);
+        st.seconds(1.0f);
+        swipe({400, 700}, {400, 600});
+        st.seconds(1.0f);
+        swipe({400, 700}, {400, 600});
+        st.seconds(2.0f);
+        st.drag(stage::Stage::centreOf(st.sprite("CM_FoldCover12.png")), {600, 525}, 12);
+        st.seconds(1.0f);
+    }
+};
