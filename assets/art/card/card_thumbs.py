@@ -68,7 +68,7 @@ def topper_on_card(t, k):
     return f'<g transform="scale({n(k)}) translate(0 -20)">{motifs.TOPPERS[int(t)]()}{card}</g>'
 
 
-def category(v):
+def category(v, w, h):
     v = int(v)
     d = ''
     if v == 1:
@@ -106,10 +106,10 @@ def category(v):
                 'C -30 20 -44 8 -44 -10 Z" fill="#FFF3DC" stroke="#C98A4A" stroke-width="1.6"/>'
                 '<ellipse cx="24" cy="2" rx="6" ry="5" fill="#FFFFFF" stroke="#C98A4A" stroke-width="1.2"/>'
                 + ''.join(spots))
-    return strip_tile.tile(150, 108, body, d, label=LABELS[v])
+    return strip_tile.tile(w, h, body, d, label=LABELS[v])
 
 
-def variant(kind, v):
+def variant(kind, v, w, h):
     v = int(v)
     if kind == 'frame':
         d, body = mini_card(v, 0.148)
@@ -124,13 +124,13 @@ def variant(kind, v):
         body = f'<g transform="translate(0 -6) scale(0.38)">{body}</g>'
     else:
         d, body = colour_blob(v, 30)
-    return strip_tile.tile(150, 108, body, d)
+    return strip_tile.tile(w, h, body, d)
 
 
 def svg(**args):
     w, h = kit.canvas(__file__, args)
     if args['kind'] == 'category':
-        defs, body = category(args['v'])
+        defs, body = category(args['v'], w, h)
     else:
-        defs, body = variant(args['kind'], args['v'])
+        defs, body = variant(args['kind'], args['v'], w, h)
     return kit.doc(w, h, body, defs)
