@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/log.h"
 #include "render/renderer.h"
+#include "render/texture.h"
 #include "scene/node.h"
 
 #include <png.h>
@@ -13,13 +14,7 @@ namespace eng {
 
 RenderTarget::RenderTarget(int width, int height) : w_(width), h_(height) {
     if (!Engine::get().renderer().hasGL() || w_ <= 0 || h_ <= 0) return;
-    glGenTextures(1, &tex_);
-    glBindTexture(GL_TEXTURE_2D, tex_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w_, h_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    tex_ = makeGLTexture(w_, h_, nullptr);
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex_, 0);

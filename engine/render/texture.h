@@ -13,6 +13,9 @@
 
 namespace eng {
 
+// A new GL texture of w x h RGBA with linear filtering and clamped edges (pixels may be null).
+GLuint makeGLTexture(int w, int h, const void* rgba);
+
 class Texture {
 public:
     Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}

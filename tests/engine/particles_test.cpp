@@ -93,7 +93,7 @@ TEST(EffectFile, ReadsEveryKindOfValue) {
     EXPECT_FLOAT_EQ(e.endSize.var, 1.5f);
     EXPECT_FALSE(e.endSizeSame);
     EXPECT_FLOAT_EQ(e.startColor.r.base, 0.6f);
-    EXPECT_FLOAT_EQ(e.startColor.g.base, 1); // unspecified colour channels are white
+    EXPECT_FLOAT_EQ(e.startColor.g.base, 1); // colour channels not given are white
     EXPECT_FLOAT_EQ(e.startColor.b.var, 0.25f);
     // Only the alpha of the end colour is given: the other channels keep each particle's start value.
     EXPECT_TRUE(e.endColorSame[0] && e.endColorSame[1] && e.endColorSame[2]);

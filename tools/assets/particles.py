@@ -9,7 +9,7 @@ from pathlib import Path
 import pictures
 from stamps import Stamps, file_state, sha256_bytes, write_atomic
 
-TEXTURE_KEY = 'texture'
+TEXTURE_KEY = 'textureFileName'
 
 
 def check_plist(data: bytes, textures: set):

@@ -217,14 +217,14 @@ class ParticleTest(Tree):
     def test_plists_and_textures(self):
         write_tree(self.src, {'particles/textures/dot.svg': BALL,
                               'particles/textures/pictures.tsv': 'dot.png\tdot.svg\t16\t16\tsize=16;fill=white;label=\n'})
-        (self.src / 'particles/Sparkle one.plist').write_bytes(plistlib.dumps({'texture': 'dot.png', 'duration': 0.4}))
-        (self.src / 'particles/Stars.plist').write_bytes(plistlib.dumps({'texture': b'embedded', 'duration': -1.0}))
+        (self.src / 'particles/Sparkle one.plist').write_bytes(plistlib.dumps({'textureFileName': 'dot.png', 'duration': 0.4}))
+        (self.src / 'particles/Stars.plist').write_bytes(plistlib.dumps({'textureImageData': b'embedded', 'duration': -1.0}))
         with contextlib.redirect_stdout(io.StringIO()):
             names = particles.build_particles(self.src, self.out, 2)
         self.assertEqual(names, ['Sparkle one.plist', 'Stars.plist', 'dot.png'])
         self.assertEqual((self.out / 'Stars.plist').read_bytes(), (self.src / 'particles/Stars.plist').read_bytes())
 
-        (self.src / 'particles/Stars.plist').write_bytes(plistlib.dumps({'texture': 'nothing.png'}))
+        (self.src / 'particles/Stars.plist').write_bytes(plistlib.dumps({'textureFileName': 'nothing.png'}))
         (self.src / 'particles/Sparkle one.plist').unlink()
         with contextlib.redirect_stdout(io.StringIO()) as printed, self.assertRaises(pictures.BuildError) as caught:
             particles.build_particles(self.src, self.out, 2)

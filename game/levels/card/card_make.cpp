@@ -2,6 +2,7 @@
 
 #include "action/actions.h"
 #include "core/log.h"
+#include "levels/common/level_complete.h"
 #include "levels/common/thumb_strip.h"
 #include "shell/effects.h"
 #include "shell/progress.h"
@@ -135,14 +136,8 @@ void Card_Make::Thumb_OUT() {
     closeButton->runAction(moveTo(kSlide, DesignPos(kCloseParked)));
     if (iconChosen == 1 && textChosen == 1 && mainIconChosen == 1) {
         nextButton->runAction(moveTo(kSlide, DesignPos(kNextShown)));
-        startNextPulse();
+        NextPulse(nextButton, DesignScale);
     }
-}
-
-void Card_Make::startNextPulse() {
-    const float ux = static_cast<float>(1.1 * DesignScale.x), uy = static_cast<float>(1.1 * DesignScale.y);
-    const float dx = static_cast<float>(0.9 * DesignScale.x), dy = static_cast<float>(0.9 * DesignScale.y);
-    nextButton->runAction(repeatForever(sequence(scaleTo(0.2f, ux, uy), scaleTo(0.2f, dx, dy))));
 }
 
 void Card_Make::Thumb_Change(int c) {
@@ -201,10 +196,7 @@ void Card_Make::touchBegan(eng::Touch& t) {
             Thumb_OUT();
         }
         if (nextButton->boundingBox().containsPoint(touchPoint)) {
-            nextButton->stopAllActions();
-            nextButton->setScale(DesignScale.x, DesignScale.y);
-            PressPulse(nextButton, 0.9f, DesignScale);
-            playSound("Click_1.mp3");
+            PressLevelCompleteButton(nextButton, DesignScale);
             FIRST_SCREEN_OUT();
         }
         break;
@@ -227,10 +219,7 @@ void Card_Make::touchBegan(eng::Touch& t) {
         break;
     case 5:
         if (nextButton->boundingBox().containsPoint(touchPoint)) {
-            nextButton->stopAllActions();
-            nextButton->setScale(DesignScale.x, DesignScale.y);
-            PressPulse(nextButton, 0.9f, DesignScale);
-            playSound("Click_1.mp3");
+            PressLevelCompleteButton(nextButton, DesignScale);
             changeScene(SceneId::Ring_Make, 1.0f);
         }
         break;
@@ -264,7 +253,7 @@ void Card_Make::touchMoved(eng::Touch& t) {
             postSlotDot->setPosition(DesignPos(OffScreenPark));
             envelope->runAction(moveTo(kSlide, DesignPos(kEnvelopeSunk)));
             nextButton->runAction(moveTo(kSlide, DesignPos(kNextShown)));
-            startNextPulse();
+            NextPulse(nextButton, DesignScale);
             UnlockNextLevel(2);
         }
     }

@@ -38,7 +38,6 @@ private:
     void Thumb_IN();
     void Thumb_OUT();
     void Thumb_Change(int c);
-    void startNextPulse();
     void Touch_Pause();
 
     void FIRST_SCREEN_OUT();

@@ -2,6 +2,7 @@
 
 #include "action/actions.h"
 #include "core/log.h"
+#include "levels/common/level_complete.h"
 #include "levels/common/thumb_strip.h"
 #include "shell/ad_call_jni.h"
 #include "shell/effects.h"
@@ -84,9 +85,7 @@ void RingDesign::Thumb_OUT() {
     if (part2Chosen == 1 && part3Chosen == 1) {
         if (spec_.unlocksLevel3) UnlockNextLevel(3);
         nextButton->runAction(moveTo(kSlide, DesignPos(kNextShown)));
-        const float up = static_cast<float>(1.1 * DesignScale.x), upY = static_cast<float>(1.1 * DesignScale.y);
-        const float down = static_cast<float>(0.9 * DesignScale.x), downY = static_cast<float>(0.9 * DesignScale.y);
-        nextButton->runAction(repeatForever(sequence(scaleTo(0.2f, up, upY), scaleTo(0.2f, down, downY))));
+        NextPulse(nextButton, DesignScale);
     }
 }
 
@@ -110,10 +109,7 @@ void RingDesign::touchBegan(eng::Touch& t) {
         Thumb_OUT();
     }
     if (nextButton->boundingBox().containsPoint(touchPoint)) {
-        nextButton->stopAllActions();
-        nextButton->setScale(DesignScale.x, DesignScale.y);
-        PressPulse(nextButton, 0.9f, DesignScale);
-        playSound("Click_1.mp3");
+        PressLevelCompleteButton(nextButton, DesignScale);
         FIRST_SCREEN_OUT();
     }
 }
