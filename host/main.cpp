@@ -1,5 +1,6 @@
 // The desktop host: opens the window and runs the game, or, with --scene, starts one scene by its
-// class name, runs it on the fixed step for a while and writes a screenshot (headless when no display).
+// class name, plays a script of moves, runs it on the fixed step for a while and writes a screenshot
+// (headless when no display).
 #include "core/engine.h"
 #include "core/log.h"
 #include "render/render_target.h"
@@ -8,6 +9,7 @@
 #include "scene/registry.h"
 
 #include "desktop_activity.h"
+#include "moves.h"
 #include "game.h"
 #include "shell/java_activity.h"
 
@@ -19,7 +21,7 @@
 namespace {
 
 struct Args {
-    std::string scene, shot;
+    std::string scene, shot, moves;
     float after = 1.0f;
     int width = 576, height = 1024;
     bool list = false;
@@ -41,6 +43,9 @@ bool parse(int argc, char** argv, Args& a) {
         } else if (!std::strcmp(argv[i], "--after")) {
             if (!(v = next("--after"))) return false;
             a.after = std::strtof(v, nullptr);
+        } else if (!std::strcmp(argv[i], "--moves")) {
+            if (!(v = next("--moves"))) return false;
+            a.moves = v;
         } else if (!std::strcmp(argv[i], "--shot")) {
             if (!(v = next("--shot"))) return false;
             a.shot = v;
@@ -54,7 +59,7 @@ bool parse(int argc, char** argv, Args& a) {
             a.list = true;
         } else {
             std::fprintf(stderr,
-                         "usage: marigold [--scene NAME [--after SECONDS] [--shot FILE.png] [--size WxH]] "
+                         "usage: marigold [--scene NAME [--moves FILE] [--after SECONDS] [--shot FILE.png] [--size WxH]] "
                          "[--list-scenes]\n");
             return false;
         }
@@ -66,6 +71,8 @@ int screenshot(const Args& a) {
     eng::EngineOptions o;
     o.windowWidth = a.width, o.windowHeight = a.height;
     o.offscreen = !a.shot.empty();
+    // A screenshot is silent: no sound card is asked for.
+    if (!a.shot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
     eng::Engine engine(o);
     DesktopActivity activity(engine.dataDir());
     game::setJavaActivity(&activity);
@@ -76,6 +83,7 @@ int screenshot(const Args& a) {
         return 2;
     }
     engine.director().runWithScene(std::move(scene));
+    if (!a.moves.empty() && !playMoves(engine, a.moves)) return 2;
     const int frames = static_cast<int>(a.after * 60.0f + 0.5f);
     for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60);
     if (a.shot.empty()) return engine.runLoop();
