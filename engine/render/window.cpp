@@ -92,20 +92,26 @@ bool Window::pollEvents(Engine& engine) {
                 int dw, dh;
                 drawableSize(dw, dh);
                 engine.setWindowSize(dw, dh);
-            } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 engine.enterBackground();
-            } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+            } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN) {
                 engine.enterForeground();
+            } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                // The button's release will go elsewhere: end the held touch now, so nothing stays held.
+                mouseDown_ = false;
+                in.queueTouch(TouchPhase::Cancelled, 0, engine.viewToGL(lastMouse_));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
-            in.queueTouch(TouchPhase::Began, 0, engine.viewToGL(toView(float(ev.button.x), float(ev.button.y))));
+            lastMouse_ = toView(float(ev.button.x), float(ev.button.y));
+            in.queueTouch(TouchPhase::Began, 0, engine.viewToGL(lastMouse_));
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_)
-                in.queueTouch(TouchPhase::Moved, 0, engine.viewToGL(toView(float(ev.motion.x), float(ev.motion.y))));
+            if (!mouseDown_) break;
+            lastMouse_ = toView(float(ev.motion.x), float(ev.motion.y));
+            in.queueTouch(TouchPhase::Moved, 0, engine.viewToGL(lastMouse_));
             break;
         case SDL_MOUSEBUTTONUP:
             if (ev.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;

@@ -2,6 +2,8 @@
 // With no display, or when asked, SDL's offscreen driver gives the same context with no window.
 #pragma once
 
+#include "core/geometry.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -27,6 +29,7 @@ private:
     SDL_GLContext context_ = nullptr;
     bool offscreen_ = false;
     bool mouseDown_ = false;
+    Vec2 lastMouse_;
 };
 
 } // namespace eng
