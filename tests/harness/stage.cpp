@@ -21,8 +21,9 @@ Stage::Stage(Options o) {
     } else {
         dataDir_ = o.dataDir;
     }
-    previousSink_ = eng::setLogSink([this](eng::LogLevel, const std::string& tag, const std::string& msg) {
-        logs_.push_back(tag + ": " + msg);
+    previousSink_ = eng::setLogSink([this](eng::LogLevel level, const std::string& tag, const std::string& msg) {
+        static const char* letter[] = {"D", "I", "W", "E"};
+        logs_.push_back(std::string(letter[static_cast<int>(level)]) + " " + tag + ": " + msg);
     });
     eng::EngineOptions e;
     e.windowWidth = o.width, e.windowHeight = o.height;

@@ -65,6 +65,7 @@ public:
     // Effects started since the stage began (or since clearSounds).
     std::vector<std::string> played();
     void clearSounds();
+    // Log lines as "LEVEL tag: message", LEVEL one of D, I, W, E.
     const std::vector<std::string>& logLines() const { return logs_; }
     bool logged(const std::string& fragment) const;
 

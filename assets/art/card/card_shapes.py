@@ -11,15 +11,10 @@ What the other card layers need from every outline, in card units (the card sits
   - the top edge reaches y -294 at the centre, so the topper drawn behind the card shows above it.
 """
 
-import math
-
 from svgkit import num as n
 
 # half width of the paper, its top (at the centre) and its bottom
 HW, TOP, BOT = 222.0, -294.0, 290.0
-
-NAMES = {1: 'arch', 2: 'scallop', 3: 'mandala', 4: 'garland', 5: 'temple', 6: 'oval'}
-
 
 def _arch(d):
     # straight sides up to the spring line, then half an ellipse over the top
@@ -29,18 +24,15 @@ def _arch(d):
             f'Q {n(hw)} {n(bot)} {n(hw)} {n(bot - r)} L {n(hw)} {n(spring)} '
             f'A {n(hw)} {n(ry)} 0 0 0 {n(-hw)} {n(spring)} Z')
 
-
 def rounded_rect(x0, y0, x1, y1, r):
     return (f'M {n(x0 + r)} {n(y0)} L {n(x1 - r)} {n(y0)} A {n(r)} {n(r)} 0 0 1 {n(x1)} {n(y0 + r)} '
             f'L {n(x1)} {n(y1 - r)} A {n(r)} {n(r)} 0 0 1 {n(x1 - r)} {n(y1)} L {n(x0 + r)} {n(y1)} '
             f'A {n(r)} {n(r)} 0 0 1 {n(x0)} {n(y1 - r)} L {n(x0)} {n(y0 + r)} A {n(r)} {n(r)} 0 0 1 '
             f'{n(x0 + r)} {n(y0)} Z')
 
-
 # the scalloped card: a rectangle whose edges are runs of half-round bumps
 SC_R = 13.0            # bump radius
 SC_BOX = (-HW + SC_R, TOP + SC_R, HW - SC_R, BOT - SC_R)
-
 
 def _scallop_edge(x0, y0, x1, y1, count, r):
     """bumps bulging outwards (to the left of the direction of travel in y-down space)"""
@@ -50,7 +42,6 @@ def _scallop_edge(x0, y0, x1, y1, count, r):
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
         out.append(f'A {n(r)} {n(r)} 0 0 1 {n(x)} {n(y)}')
     return ' '.join(out)
-
 
 def _scallop(d):
     if d > 0:
@@ -65,7 +56,6 @@ def _scallop(d):
             _scallop_edge(x1, y1, x0, y1, nx, max(rx, SC_R)) + ' ' +
             _scallop_edge(x0, y1, x0, y0, ny, max(ry, SC_R)) + ' Z')
 
-
 def _mandala(d):
     # a rectangle whose corners are cut in by quarter circles, where the mandalas sit
     x0, y0, x1, y1 = -HW + d, TOP + d, HW - d, BOT - d
@@ -75,21 +65,17 @@ def _mandala(d):
             f'A {n(c)} {n(c)} 0 0 0 {n(x0)} {n(y1 - c)} L {n(x0)} {n(y0 + c)} A {n(c)} {n(c)} 0 0 0 '
             f'{n(x0 + c)} {n(y0)} Z')
 
-
 def _garland(d):
     return rounded_rect(-HW + d, TOP + d, HW - d, BOT - d, max(6.0, 38.0 - d))
 
-
 # the temple arch: straight jambs up to the spring line, then an ogee-pointed arch to the apex
 T_SPRING = -80.0
-
 
 def temple_curve(d):
     """the right half of the temple arch, from the spring line up to the apex, as cubic segments"""
     hw, top = HW - d, TOP + d * 0.9
     s = T_SPRING
     return [((hw, s), (hw, s - 150), (hw * 0.55, top + 10), (0, top))]
-
 
 def _temple(d):
     hw, bot = HW - d, BOT - d
@@ -98,43 +84,21 @@ def _temple(d):
             f'C {n(c1[0])} {n(c1[1])} {n(c2[0])} {n(c2[1])} {n(p1[0])} {n(p1[1])} '
             f'C {n(-c2[0])} {n(c2[1])} {n(-c1[0])} {n(c1[1])} {n(-hw)} {n(T_SPRING)} Z')
 
-
 def bezier(p0, c1, c2, p1, t):
     u = 1 - t
     return (u ** 3 * p0[0] + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t ** 3 * p1[0],
             u ** 3 * p0[1] + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t ** 3 * p1[1])
 
-
 OV_CY, OV_RY = -2.0, 292.0
-
 
 def _oval(d):
     rx, ry = HW - d, OV_RY - d
     return (f'M {n(-rx)} {n(OV_CY)} A {n(rx)} {n(ry)} 0 1 1 {n(rx)} {n(OV_CY)} '
             f'A {n(rx)} {n(ry)} 0 1 1 {n(-rx)} {n(OV_CY)} Z')
 
-
 _OUTLINES = {1: _arch, 2: _scallop, 3: _mandala, 4: _garland, 5: _temple, 6: _oval}
-
 
 def outline(frame, d=0.0):
     """frame's card outline pulled in by d; frame is 1..6"""
     return _OUTLINES[int(frame)](float(d))
 
-
-def top_at(frame, x):
-    """the y of the paper's top edge above x (used to keep the topper's hidden part hidden)"""
-    f = int(frame)
-    if f == 1:
-        return -84.0 - (-84.0 - TOP) * math.sqrt(max(0.0, 1 - (x / HW) ** 2))
-    if f == 6:
-        return OV_CY - OV_RY * math.sqrt(max(0.0, 1 - (x / HW) ** 2))
-    if f == 5:
-        (p0, c1, c2, p1), = temple_curve(0)
-        best = None
-        for i in range(201):
-            px, py = bezier(p0, c1, c2, p1, i / 200)
-            if best is None or abs(px - abs(x)) < abs(best[0] - abs(x)):
-                best = (px, py)
-        return best[1]
-    return TOP

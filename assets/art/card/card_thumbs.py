@@ -28,7 +28,7 @@ def mini_card(f, k, paper_fill='#FFF6EE', paper_b=None):
         pdefs, pbody = papers.paper(paper_b, (-230, -300, 230, 300))
         paper = f'<clipPath id="c-clip"><path d="{outline}"/></clipPath><g clip-path="url(#c-clip)">{pbody}</g>'
     else:
-        pdefs = kit.linear('c-paper', [(0, '#FFFDF8'), (1, '#FFE6EE')])
+        pdefs = kit.linear('c-paper', [(0, '#FFF3E2'), (1, '#FFD6E2')])
         paper = f'<path d="{outline}" fill="url(#c-paper)"/>'
     body = (f'<g transform="scale({n(k)})">'
             f'<path d="{outline}" fill="#4A0E2C" opacity="0.25" transform="translate(6 12)"/>'
@@ -112,7 +112,7 @@ def category(v, w, h):
 def variant(kind, v, w, h):
     v = int(v)
     if kind == 'frame':
-        d, body = mini_card(v, 0.148)
+        d, body = mini_card(v, 0.152)
     elif kind == 'paper':
         d, body = swatch(v, 112, 76)
     elif kind == 'icon':

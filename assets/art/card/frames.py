@@ -266,11 +266,13 @@ def cusped_opening():
     bot = cs.BOT - PLINTH
     hw = cs.HW - PILLAR
     # clockwise: up the left jamb, over the lobes (each bulging outwards), down the right jamb
+    # each lobe a shallow arc, so a band of the arch shows above it
+    r = 0.75 * math.hypot(marks[1][0] - marks[0][0], marks[1][1] - marks[0][1])
     d = [f'M {n(-hw)} {n(bot)} L {n(-hw)} {n(cs.T_SPRING)}']
     for x, y in marks[1:]:
-        d.append(f'A 30 30 0 0 1 {n(-x)} {n(y)}')
+        d.append(f'A {n(r)} {n(r)} 0 0 1 {n(-x)} {n(y)}')
     for x, y in reversed(marks[:-1]):
-        d.append(f'A 30 30 0 0 1 {n(x)} {n(y)}')
+        d.append(f'A {n(r)} {n(r)} 0 0 1 {n(x)} {n(y)}')
     d.append(f'L {n(hw)} {n(bot)} Z')
     return ' '.join(d), marks
 
@@ -303,10 +305,12 @@ def temple_frame():
         cx, cy = s * marks[1][0], marks[1][1]
         b.append(f'<path d="M {n(cx)} {n(cy)} L {n(cx)} {n(cy + 26)}" stroke="{GE}" stroke-width="1.4"/>'
                  f'{fx.bell(cx, cy + 22, 0.9)}')
-    # gold flowers on the arch band at every cusp
-    for x, y in marks[1:-1]:
+    # gold flowers on the middle of the arch band, above every cusp
+    (p0, c1, c2, p1), = cs.temple_curve(PILLAR / 2)
+    mids = [cs.bezier(p0, c1, c2, p1, t / 4) for t in (1, 2, 3)]
+    for x, y in mids:
         for s in (-1, 1):
-            b.append(rosette(s * (x + (12 if x > 0 else 0)) * 1.0, y - 14, 8))
+            b.append(rosette(s * x, y, 8))
     # the apex medallion
     b.append(rosette(0, cs.TOP + 22, 14))
     # the plinth: two steps with a running border
@@ -323,7 +327,7 @@ def temple_frame():
 def scroll(s):
     """a gold C-scroll with leaves on the oval's side, on the right when s = 1"""
     d = 'M 0 -40 C 18 -34 22 -14 10 -6 C 2 0 4 8 10 10 C 22 14 20 36 0 42'
-    return (f'<g transform="translate({n(s * (cs.HW - 4))} {n(cs.OV_CY)}) scale({s} 1)" fill="none" stroke-linecap="round">'
+    return (f'<g transform="translate({n(s * (cs.HW - 14))} {n(cs.OV_CY)}) scale({s} 1)" fill="none" stroke-linecap="round">'
             f'<path d="{d}" stroke="{GE}" stroke-width="7"/><path d="{d}" stroke="url(#g-gold)" stroke-width="4.5"/>'
             f'<circle cx="10" cy="2" r="6" fill="url(#r-ruby)" stroke="{pal.RUBY[3]}" stroke-width="1"/>'
             '<circle cx="8" cy="0" r="1.8" fill="#FFFFFF" opacity="0.9"/></g>')
@@ -362,7 +366,6 @@ def oval_frame():
 
 
 BORDERS = {1: arch, 2: scallop, 3: mandala_frame, 4: garland_frame, 5: temple_frame, 6: oval_frame}
-NAMES = {1: 'arched', 2: 'scalloped lace', 3: 'mandala corners', 4: 'marigold garland', 5: 'temple arch', 6: 'ornate oval'}
 
 
 def border(f):

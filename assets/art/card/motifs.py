@@ -232,7 +232,6 @@ def icon_feather():
 
 
 SMALL = {1: icon_rings, 2: icon_hearts, 3: icon_diya, 4: icon_lotus, 5: icon_lovebirds, 6: icon_feather}
-SMALL_NAMES = {1: 'rings', 2: 'hearts', 3: 'diya', 4: 'lotus', 5: 'lovebirds', 6: 'peacock feather'}
 
 
 # ---- toppers -----------------------------------------------------------------------------------
@@ -268,6 +267,10 @@ def topper_elephant():
     edge = '#5E5894'
     return f'''
   <path d="M -44 40 L -40 120 L 40 120 L 44 40 Z" fill="{skin}" stroke="{edge}" stroke-width="2"/>
+  <!-- a festive collar of bells round the neck -->
+  <path d="M -46 56 C -20 66 20 66 46 56 L 46 72 C 20 82 -20 82 -46 72 Z" fill="url(#m-velvet)" stroke="#6E0A24" stroke-width="1.6"/>
+  <path d="M -46 58 C -20 68 20 68 46 58" fill="none" stroke="#F4C03E" stroke-width="2.4"/>
+  <g fill="#FFFFFF"><circle cx="-34" cy="68" r="1.8"/><circle cx="-12" cy="72" r="1.8"/><circle cx="12" cy="72" r="1.8"/><circle cx="34" cy="68" r="1.8"/></g>
   <g stroke="{edge}" stroke-width="2.4" stroke-linejoin="round">
     <path d="{ear}" fill="{skin}"/><path d="{ear}" fill="{skin}" transform="scale(-1 1)"/>
   </g>
@@ -469,4 +472,3 @@ def topper_floral_arch():
 
 TOPPERS = {1: topper_elephant, 2: topper_kalash, 3: topper_peacock, 4: topper_crown, 5: topper_toran,
            6: topper_floral_arch}
-TOPPER_NAMES = {1: 'elephant', 2: 'kalash', 3: 'peacock', 4: 'crown', 5: 'toran', 6: 'floral arch'}

@@ -3,7 +3,6 @@ beneath it and a faint shade just inside its edge, so the card lifts off any bac
 
 import palette as pal
 import svgkit as kit
-from svgkit import num as n
 
 import card_shapes as cs
 import papers

@@ -146,10 +146,9 @@ def _mehndi():
 
 
 PAPERS = {1: _paisley, 2: _damask, 3: _polka, 4: _stripes, 5: _lotus, 6: _mehndi}
-NAMES = {1: 'paisley', 2: 'damask', 3: 'polka marigold', 4: 'stripes', 5: 'lotus', 6: 'mehndi lace'}
 
 
-def paper(b, box, calm=(0.0, 20.0, 250.0, 190.0), scale=1.0):
+def paper(b, box, calm=(0.0, 20.0, 250.0, 190.0)):
     """paper b over box; calm (cx, cy, rx, ry) is the area faded towards the ground for the wording"""
     defs, opacity = PAPERS[int(b)]()
     x0, y0, x1, y1 = box
@@ -157,13 +156,7 @@ def paper(b, box, calm=(0.0, 20.0, 250.0, 190.0), scale=1.0):
     cx, cy, rx, ry = calm
     defs += kit.radial('p-calm', [(0, '#FFFFFF', 0.78), (0.55, '#FFFFFF', 0.55), (1, '#FFFFFF', 0)],
                        0.5, 0.5, 0.5)
-    pat = f'fill="url(#p-pat)"'
-    if scale != 1.0:
-        pat = f'fill="url(#p-pat)" transform="scale({n(scale)})"'
-        px0, py0, pw, ph = x0 / scale, y0 / scale, w / scale, h / scale
-    else:
-        px0, py0, pw, ph = x0, y0, w, h
     body = (f'<rect x="{n(x0)}" y="{n(y0)}" width="{n(w)}" height="{n(h)}" fill="url(#p-ground)"/>'
-            f'<rect x="{n(px0)}" y="{n(py0)}" width="{n(pw)}" height="{n(ph)}" {pat} opacity="{opacity}"/>'
+            f'<rect x="{n(x0)}" y="{n(y0)}" width="{n(w)}" height="{n(h)}" fill="url(#p-pat)" opacity="{opacity}"/>'
             f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="url(#p-calm)"/>')
     return defs, body

@@ -20,7 +20,6 @@ COLOURS = {
     5: ('#6F8CF5', '#3152D6', '#1B2C8C', '#121E64'),   # royal blue
     6: ('#FFBE5C', '#FF8A1F', '#D95F00', '#8E3C00'),   # orange
 }
-COLOUR_NAMES = {1: 'gold', 2: 'magenta', 3: 'red', 4: 'teal', 5: 'royal blue', 6: 'orange'}
 WORDS = {1: 'Wedding Invitation', 2: 'Save the Date', 3: "You're Invited", 4: 'Together Forever',
          5: 'Join Our Celebration', 6: 'Shubh Vivah'}
 
@@ -94,12 +93,6 @@ def taper(x0, x1, y, w):
     """a lens-shaped rule from x0 to x1, thickest in its middle"""
     m = (x0 + x1) / 2
     return f'<path d="M {n(x0)} {n(y)} Q {n(m)} {n(y - w)} {n(x1)} {n(y)} Q {n(m)} {n(y + w)} {n(x0)} {n(y)} Z"'
-
-
-def paisley(x, y, s, flip=False):
-    k = -1 if flip else 1
-    return (f'<path d="M 0 12 C -11 12 -14 2 -10 -5 C -7 -12 3 -15 7 -22 C 9 -13 12 -6 10 2 C 8 9 5 12 0 12 Z" '
-            f'transform="translate({n(x)} {n(y)}) scale({n(s * k)} {n(s)}) rotate(-60)"')
 
 
 # ---- the six layouts ----------------------------------------------------------------------------

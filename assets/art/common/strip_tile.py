@@ -30,7 +30,7 @@ def face_box(w, h):
     return x + rim, y + rim, cw - 2 * rim, ch - 2 * rim
 
 
-def tile(w, h, content, content_defs='', label=None, label_colour='#C2185B', face_tint=None):
+def tile(w, h, content, content_defs='', label=None):
     """the card with content on its face; label (a short word) runs on a ribbon along the bottom"""
     x, y, cw, ch = tile_box(w, h)
     fx, fy, fw, fh = face_box(w, h)
@@ -38,8 +38,6 @@ def tile(w, h, content, content_defs='', label=None, label_colour='#C2185B', fac
     fr = r - 4
     top, mid, bot, edge, groove = pal.RIMS['pink']
     light, base, shade = pal.FACES['cream'][:3]
-    if face_tint:
-        light, base, shade = face_tint
     defs = (kit.linear('t-rim', [(0, top), (0.45, mid), (1, bot)]) +
             kit.linear('t-rimhi', [(0, '#FFFFFF', 0.9), (0.4, '#FFFFFF', 0.0), (1, '#FFFFFF', 0.0)]) +
             kit.radial('t-face', [(0, light), (0.6, base), (1, shade)], 0.36, 0.26, 0.9) +

@@ -148,9 +148,12 @@ class Shape:
 
 
 def button(shape, icon=None, face='magenta', rim='gold', rim_w=None, icon_scale=1.0,
-           shadow_dy=5.0, shadow_blur=2.6, shadow_opacity=0.4):
+           shadow_dy=5.0, shadow_blur=2.6, shadow_opacity=0.4, shadow_spread=(1.0, 1.0)):
     """the family's glossy button, back to front: soft shadow, rim, groove, face,
     bounce light, icon shadow, icon, gloss.
+
+    The shadow is the button's shape scaled by shadow_spread (x, y) about its
+    centre, moved shadow_dy down and blurred by shadow_blur.
 
     icon(colour, cut) draws the icon round (0, 0) for a 70 px face; colour is
     its main paint (the face's icon colour, white on coloured faces) and cut
@@ -175,8 +178,15 @@ def button(shape, icon=None, face='magenta', rim='gold', rim_w=None, icon_scale=
             gloss_defs() +
             blur('x-shadow', shadow_blur) + blur('x-soft', small * 0.05) +
             f'<clipPath id="x-face">{s.el(rw)}</clipPath>')
+    sx, sy = shadow_spread
+    paint = f'fill="{pal.SHADOW}" opacity="{shadow_opacity}" filter="url(#x-shadow)"'
+    if s.round:
+        drop = (f'<ellipse cx="{num(s.cx)}" cy="{num(s.cy + shadow_dy)}" rx="{num(s.w * sx / 2)}" '
+                f'ry="{num(s.h * sy / 2)}" {paint}/>')
+    else:
+        drop = Shape(s.w * sx, s.h * sy, s.cx, s.cy).el(0, paint, dy=shadow_dy)
     body = [
-        s.el(0, f'fill="{pal.SHADOW}" opacity="{shadow_opacity}" filter="url(#x-shadow)"', dy=shadow_dy),
+        drop,
         s.el(0, f'fill="url(#r-rim)" stroke="{redge}" stroke-width="{num(max(1.5, small * 0.022))}"'),
         s.el(small * 0.018, f'fill="none" stroke="url(#r-hi)" stroke-width="{num(small * 0.022)}"'),
         s.el(small * 0.018, f'fill="none" stroke="url(#r-lo)" stroke-width="{num(small * 0.022)}"'),
@@ -201,3 +211,19 @@ def button(shape, icon=None, face='magenta', rim='gold', rim_w=None, icon_scale=
     body.append(f'<g clip-path="url(#x-face)"><ellipse cx="{num(gx)}" cy="{num(gy)}" rx="{num(grx)}" '
                 f'ry="{num(gry)}" fill="url(#g-gloss)" transform="rotate({rot} {num(gx)} {num(gy)})"/></g>')
     return defs, '\n'.join(body)
+
+
+def button_fit(w, h, bw, bh, spread=1.04):
+    """where a bw x bh button sits on a w x h canvas and how its shadow falls, so that the shadow
+    shows clearly below the button and still ends inside the canvas (which the game hit-tests).
+
+    Returns (cy, shadow_dy, shadow_blur, shadow_spread): the button's centre is cy above the canvas
+    centre (a thin margin stays over its top), the room left below it holds the shadow's offset plus
+    two blur radii, and the shadow is a little wider than the button where the canvas has room."""
+    space = h - bh
+    top = max(1.5, space * 0.12)
+    cy = -(space / 2 - top)
+    room = space - top
+    dy, sd = room * 0.55, room * 0.2
+    sx = min(spread, max(1.0, (w - 4 * sd - 1) / bw))
+    return cy, dy, sd, (sx, 1.0)

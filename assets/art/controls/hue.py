@@ -32,20 +32,14 @@ def bar(w, h):
 
 
 def knob(w, h):
+    """a big magenta gem in a broad gold ring, like the family's primary buttons: no bullseye,
+    so it reads as a thing to grab, not a target"""
     size = min(w, h) - 8.0
-    shape = kit.Shape(size, size, 0, -1.5)
-
-    def bead(c, cut):
-        # a white ring round a gold bead set in the magenta: the grip
-        ring = f'<circle r="15" fill="none" stroke="{c}" stroke-width="2.6" opacity="0.75"/>'
-        if c == cut:
-            return ring + f'<circle r="6.5" fill="{c}"/>'
-        return (ring + f'<circle r="6.5" fill="url(#g-goldBall)" stroke="{pal.GOLD_EDGE}" stroke-width="1.2"/>'
-                '<circle cx="-2" cy="-2.3" r="1.7" fill="#FFFFFF" opacity="0.9"/>')
-
-    defs, body = kit.button(shape, bead, 'magenta', 'gold', rim_w=size * 0.12, icon_scale=size / 56,
-                            shadow_dy=3.0, shadow_blur=1.8)
-    return [body], defs + kit.gold_defs()
+    cy, dy, sd, spread = kit.button_fit(w, h, size, size)
+    shape = kit.Shape(size, size, 0, cy)
+    defs, body = kit.button(shape, None, 'magenta', 'gold', rim_w=size * 0.13,
+                            shadow_dy=dy, shadow_blur=sd, shadow_opacity=0.5, shadow_spread=spread)
+    return [body], defs
 
 
 def svg(**args):

@@ -53,23 +53,21 @@ def music_off(c, cut):
 
 
 def refresh(c, cut):
-    """two arcs chasing each other clockwise, one arrowhead on each"""
-    r = 16.0
-    out = []
-    for start in (200.0, 20.0):
-        a0, a1 = math.radians(start), math.radians(start + 118)
-        p0 = (r * math.cos(a0), r * math.sin(a0))
-        p1 = (r * math.cos(a1), r * math.sin(a1))
-        out.append(_stroke(f'M {num(p0[0])} {num(p0[1])} A {r} {r} 0 0 1 {num(p1[0])} {num(p1[1])}', c, 6))
-        # the head points along the clockwise tangent at the arc's end
-        tx, ty = -math.sin(a1), math.cos(a1)
-        nx, ny = math.cos(a1), math.sin(a1)
-        tip = (p1[0] + tx * 9, p1[1] + ty * 9)
-        b1 = (p1[0] + nx * 8 - tx * 1, p1[1] + ny * 8 - ty * 1)
-        b2 = (p1[0] - nx * 8 - tx * 1, p1[1] - ny * 8 - ty * 1)
-        out.append(_stroke(f'M {num(tip[0])} {num(tip[1])} L {num(b1[0])} {num(b1[1])} '
-                           f'L {num(b2[0])} {num(b2[1])} Z', c, 3, c))
-    return ''.join(out)
+    """one round arrow going clockwise, open at the upper right: 'again'"""
+    r, cy = 16.5, 1.5
+    a0, a1 = math.radians(-8), math.radians(262)
+    p0 = (r * math.cos(a0), cy + r * math.sin(a0))
+    p1 = (r * math.cos(a1), cy + r * math.sin(a1))
+    arc = _stroke(f'M {num(p0[0])} {num(p0[1])} A {r} {r} 0 1 1 {num(p1[0])} {num(p1[1])}', c, 7)
+    # the head points along the clockwise tangent at the arc's end, into the gap
+    tx, ty = -math.sin(a1), math.cos(a1)
+    nx, ny = math.cos(a1), math.sin(a1)
+    tip = (p1[0] + tx * 11, p1[1] + ty * 11)
+    b1 = (p1[0] + nx * 9.5 - tx * 2, p1[1] + ny * 9.5 - ty * 2)
+    b2 = (p1[0] - nx * 9.5 - tx * 2, p1[1] - ny * 9.5 - ty * 2)
+    head = _stroke(f'M {num(tip[0])} {num(tip[1])} L {num(b1[0])} {num(b1[1])} '
+                   f'L {num(b2[0])} {num(b2[1])} Z', c, 3.5, c)
+    return arc + head
 
 
 def tick(c, cut):

@@ -1,8 +1,10 @@
 """The full-body bride (title, character screen, dress-up and ring exchange) on a 768 x 1024 canvas
 centred at game (384, 512): sheet point (x, y) = game (x, 1024 - y). Her head is the close-up head
 scaled by 0.38 about the eye midpoint, so the eyes land on game (383, 854) and every face item matches
-the close-up one. The body is shared by the three brides; their tables colour it and hang their own
-hair round it.
+the close-up one. The body geometry (shoulders, waist, wrists, feet) is shared; each bride's table picks
+her own cut (CUT: the A-line lehenga of bride 1, which the dress-up dresses over, a flared lehenga with
+a scalloped hem, a long jacket over a tiered skirt), her necklace, the way she holds her hands and wears
+her dupatta, and hangs her own hair round it. The cuts of brides 2 and 3 live in fig_outfits.
 Landmarks (game): head top 974, forehead jewel (384, 902), bindi (384, 879), nose ring (391, 818),
 ears (325, 815) and (442, 815), necklace (384, 730), armlet (471, 636), wrists (348, 506) and (426, 506),
 dress centre (384, 400), feet 22-44; the figure stays within x 139-579.
@@ -81,15 +83,22 @@ CHOLI = ('M 352 286 C 340 288 330 292 324 300 C 322 318 330 336 334 350 C 338 38
          'L 422 424 C 426 404 432 380 436 350 C 440 336 448 318 446 300 C 440 292 430 288 418 286 '
          'C 410 300 398 314 385 316 C 372 314 360 300 352 286 Z')
 NECKLINE = 'M 352 287 C 360 301 372 315 385 317 C 398 315 410 301 418 287'
-ARM_R = ('M 308 294 C 295 338 282 390 275 440 C 272 466 290 496 316 519 C 327 527 337 531 345 533 '
-         'L 355 509 C 339 499 322 482 310 460 C 307 452 306 446 307 440 C 314 396 325 352 340 312 Z')
+# her right arm (the left one is its mirror): a round shoulder, a slim upper arm, an elbow that turns
+# out, a forearm that tapers to a narrow wrist at (346, 514); the hands meet under the posy at (387, 532)
+ARM_R = ('M 306 295 C 295 322 288 356 284 392 C 281 414 278 432 279 447 '
+         'C 282 469 297 490 317 506 C 326 513 333 518 340 522 '
+         'L 352 506 C 345 501 338 495 331 488 C 319 476 310 463 306 452 '
+         'C 305 436 309 414 314 393 C 320 368 329 342 340 313 Z')
 ARM_L = mirror(ARM_R, 774)
-ELBOW_R = 'M 283 432 C 286 442 292 450 300 454'
-DUP_BACK = ('M 444 296 C 476 300 496 330 500 380 C 508 470 538 640 576 880 C 564 892 550 894 540 888 '
-            'C 512 700 486 540 470 420 C 464 370 458 330 444 296 Z')
-DUP_FRONT = ('M 292 452 C 300 470 316 486 332 494 C 316 560 270 660 222 760 C 200 806 176 838 150 850 '
-             'C 140 830 140 806 150 786 C 196 700 250 580 276 480 C 280 468 286 458 292 452 Z')
-
+ELBOW_R = 'M 282 440 C 286 449 293 455 301 457'
+WRIST_R = 'M 335 505 C 340 510 345 514 350 516'
+# the dupatta over her left shoulder falls behind her left arm and ends inside the hem's width; the
+# front end hangs from her right forearm straight down over the skirt (both stay within x 218-560)
+DUP_BACK = ('M 444 296 C 476 300 494 330 498 380 C 505 470 524 640 552 858 C 542 870 528 872 518 866 '
+            'C 498 700 482 540 468 420 C 462 370 458 330 444 296 Z')
+DUP_FRONT = ('M 292 456 C 300 474 314 488 332 497 C 320 566 300 650 284 740 C 276 786 270 828 266 862 '
+             'C 252 870 234 870 220 862 C 226 800 236 720 248 640 C 258 572 272 506 292 456 Z')
+DUP_FRONT_END = 'M 220 862 C 234 870 252 870 266 862'
 
 def paisleys():
     """a row of gold paisleys riding just above the hem"""

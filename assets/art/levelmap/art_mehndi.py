@@ -66,62 +66,140 @@ def scallops(x0, x1, y, r, colour, width):
     return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"/>'
 
 
-# ------------------------------------------------------------------ the hand (local units, palm centre at 0 0)
-HAND = (capsule(-60, -168, 34, 150, -7, -43, -20) + capsule(-22, -190, 36, 168) + capsule(16, -172, 34, 150, 6, 33, -22)
-        + capsule(50, -128, 28, 110, 14, 64, -18) + capsule(-19, -104, 38, 104, -48, 0, 0).replace('<rect ', '<rect data-thumb="1" ', 1)
-        .replace('transform="rotate(-48 0 0)"', 'transform="translate(-52 34) rotate(-48 0 0)"')
-        + '<rect x="-64" y="-62" width="142" height="142" rx="46"/>' + '<rect x="-42" y="40" width="84" height="190" rx="20"/>')
+def finger(L, w0, w1, root=22):
+    """a finger or thumb pointing up (-y) from its knuckle at (0, 0): L long to the tip, w0 wide at
+    the knuckle and tapering to a round tip w1 wide; it reaches root below the knuckle, into the palm"""
+    a, b, t = w0 / 2, w1 / 2, L - w1 / 2
+    return (f'M {-a:.1f} {root} L {-a:.1f} 0 C {-a:.1f} {-L * 0.42:.1f} {-b - 0.8:.1f} {-L * 0.7:.1f} {-b:.1f} {-t:.1f} '
+            f'A {b:.1f} {b:.1f} 0 0 1 {b:.1f} {-t:.1f} C {b + 0.8:.1f} {-L * 0.7:.1f} {a:.1f} {-L * 0.42:.1f} {a:.1f} 0 '
+            f'L {a:.1f} {root} Z')
+
+
+def placed(d, x, y, ang, extra=''):
+    return f'<path d="{d}" transform="translate({x} {y}) rotate({ang})"{extra}/>'
+
+
+# the hand, palm towards us, local units: palm centre (0, 0), wrist down at y 96, fingertips up.
+# fingers: (knuckle x, y, lean in degrees, length, width at the knuckle, width at the tip)
+FINGERS = [(-43, -64, -10, 116, 33, 25), (-12, -73, -2, 132, 34, 26), (20, -70, 6, 120, 32, 24), (48, -56, 15, 92, 28, 20)]
+THUMB = (-66, 30, -29.4, 86, 52, 28)
+"""the thumb's axis for its henna: base x, y, lean, length, widths"""
+THUMB_PATH = ('M -44 98 C -62 90 -84 68 -89 43 C -96 18 -110 -12 -120 -37 A 14 14 0 0 1 -96 -51 '
+              'C -88 -36 -76 -18 -60 -12 L -40 20 Z')
+"""the thumb with the soft pad at its root, sweeping out from the heel of the palm"""
+PALM = ('M -44 100 C -50 80 -76 60 -76 20 C -76 -16 -66 -48 -60 -64 C -40 -82 40 -80 62 -60 '
+        'C 70 -30 70 20 62 50 C 56 72 50 88 46 100 Z')
+ARM = 'M -46 90 L 46 90 C 48 130 50 170 52 214 L -52 214 C -50 170 -48 130 -46 90 Z'
+
+
+def hand_parts():
+    return (''.join(placed(finger(L, w0, w1), x, y, a) for x, y, a, L, w0, w1 in FINGERS)
+            + f'<path d="{THUMB_PATH}"/>' + f'<path d="{PALM}"/>' + f'<path d="{ARM}"/>')
+
+
+def finger_lace(L, w0, w1):
+    """the henna on one finger, pointing up from its knuckle: a cap of fine lace round the tip (an
+    outline, a scallop and dots, not a solid tip), a flower on the middle joint and a band of lines
+    and dots at the base"""
+    h, b, a = HENNA, w1 / 2, w0 / 2
+    t = L - b
+    mid = L * 0.52
+    wm = (a + b) / 2
+    return f'''
+  <g fill="none" stroke="{h}" stroke-linecap="round" stroke-linejoin="round">
+    <path d="M {-b + 2.2:.1f} {-t + 4:.1f} A {b - 2.2:.1f} {b - 2.2:.1f} 0 0 1 {b - 2.2:.1f} {-t + 4:.1f}" stroke-width="1.6"/>
+    <path d="M {-b + 1.5:.1f} {-t + 9:.1f} q {b / 2:.1f} 5 {b:.1f} 0 q {b / 2:.1f} 5 {b:.1f} 0" stroke-width="1.5"/>
+    <path d="M {-wm + 3:.1f} {-mid - 13:.1f} L {wm - 3:.1f} {-mid - 13:.1f} M {-wm + 3:.1f} {-mid + 13:.1f} L {wm - 3:.1f} {-mid + 13:.1f}" stroke-width="1.5"/>
+    <path d="M {-a + 4:.1f} {-L * 0.16:.1f} q {a / 2 - 2:.1f} 6 {a - 4:.1f} 0 q {a / 2 - 2:.1f} 6 {a - 4:.1f} 0" stroke-width="1.6"/>
+    <path d="M {-a + 3:.1f} {-L * 0.06:.1f} L {a - 3:.1f} {-L * 0.06:.1f}" stroke-width="1.4"/>
+  </g>
+  <g fill="{h}">
+    <circle cx="0" cy="{-t:.1f}" r="2.6"/>
+    <circle cx="{-b * 0.45:.1f}" cy="{-t + 14:.1f}" r="1.3"/><circle cx="0" cy="{-t + 15:.1f}" r="1.3"/><circle cx="{b * 0.45:.1f}" cy="{-t + 14:.1f}" r="1.3"/>
+    {petal_ring(0, -mid, 5.2, 6, 2.2, 3.6, h)}
+    <circle cx="0" cy="{-mid:.1f}" r="2"/>
+    {''.join(f'<circle cx="{x:.1f}" cy="{-L * 0.25:.1f}" r="1.2"/>' for x in (-a * 0.5, 0, a * 0.5))}
+  </g>'''
+
+
+def palm_lace():
+    """a lacy mandala in the palm: rings of petals and dots inside a scalloped lace edge"""
+    h = HENNA
+    cx, cy = 0, 8
+    lace = ''.join(
+        f'<path d="M {cx + 52 * math.cos(a0):.1f} {cy + 52 * math.sin(a0):.1f} '
+        f'A 7 7 0 0 1 {cx + 52 * math.cos(a0 + math.pi / 12):.1f} {cy + 52 * math.sin(a0 + math.pi / 12):.1f}"/>'
+        for a0 in [i * math.pi / 12 for i in range(24)])
+    return f'''
+  {mandala(cx, cy, 0.86)}
+  <g fill="none" stroke="{h}" stroke-width="1.6" stroke-linecap="round">{lace}</g>
+  {dot_ring(cx, cy, 60, 24, 1.5, h)}
+  <g fill="none" stroke="{h}" stroke-width="1.6" stroke-linecap="round">
+    <path d="M -58 -50 C -40 -60 40 -60 58 -48"/>
+    <path d="M -54 -42 q 6 6 12 0 q 6 6 12 0 q 6 6 12 0 q 6 6 12 0 q 6 6 12 0 q 6 6 12 0 q 6 6 12 0 q 6 6 12 0 q 6 6 12 0"/>
+  </g>'''
 
 
 def hand():
-    defs = skin_defs('m', (-100, -200, 100, 200)) + f'''
-  <clipPath id="m-handClip">{HAND}</clipPath>
+    defs = f'''
+  <radialGradient id="m-skin" cx="-34" cy="-70" r="250" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="{SKIN['SKL']}"/><stop offset="0.5" stop-color="{SKIN['SKB']}"/><stop offset="1" stop-color="{SKIN['SKS']}"/>
+  </radialGradient>
+  <clipPath id="m-handClip">{hand_parts()}</clipPath>
   <linearGradient id="m-cone" x1="0" y1="0" x2="1" y2="0">
     <stop offset="0" stop-color="#2E7A3A"/><stop offset="0.4" stop-color="#8ED07A"/><stop offset="1" stop-color="#2E6A30"/>
+  </linearGradient>
+  <linearGradient id="m-sleeve" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="#8E0F31"/><stop offset="0.35" stop-color="#D9224E"/><stop offset="0.7" stop-color="#C81A46"/><stop offset="1" stop-color="#8E0F31"/>
   </linearGradient>'''
     h = HENNA
-    tips = ''.join(capsule(x, y, w, 30, r, cx, cy) for x, y, w, r, cx, cy in
-                   [(-60, -168, 34, -7, -43, -20), (-22, -190, 36, 0, None, None), (16, -172, 34, 6, 33, -22), (50, -128, 28, 14, 64, -18)])
-    # finger bands: lines and dots across each finger at its middle joint
-    bands = ''
-    for x, y, w, r, cx, cy in [(-60, -110, 34, -7, -43, -20), (-22, -128, 36, 0, 0, 0), (16, -112, 34, 6, 33, -22), (50, -84, 28, 14, 64, -18)]:
-        t = f'rotate({r} {cx} {cy})' if r else ''
-        bands += (f'<g transform="{t}" stroke="{h}" fill="none" stroke-width="2.2" stroke-linecap="round">'
-                  f'<path d="M {x + 3} {y} L {x + w - 3} {y} M {x + 3} {y + 10} L {x + w - 3} {y + 10}"/>'
-                  f'<path d="M {x + 5} {y + 22} Q {x + w / 2} {y + 34} {x + w - 5} {y + 22}"/>'
-                  f'<circle cx="{x + w / 2}" cy="{y + 5}" r="1.8" fill="{h}" stroke="none"/></g>')
-    vine = f'''
-  <g transform="translate(-52 34) rotate(-48)" fill="{h}">
-    <path d="M 0 -8 L 0 -92" stroke="{h}" stroke-width="2" fill="none"/>
-    {''.join(f'<path d="M 0 {-20 - 16 * i} c {6 if i % 2 else -6} -4 {10 if i % 2 else -10} -10 {8 if i % 2 else -8} -16 c {-4 if i % 2 else 4} 2 {-8 if i % 2 else 8} 8 {-8 if i % 2 else 8} 16 Z"/>' for i in range(5))}
-    <rect x="-19" y="-104" width="38" height="26" rx="19"/>
+    fingers = ''.join(f'<g transform="translate({x} {y}) rotate({a})">{finger_lace(L, w0, w1)}</g>' for x, y, a, L, w0, w1 in FINGERS)
+    tx, ty, ta, tl, tw0, tw1 = THUMB
+    thumb = f'''
+  <g transform="translate({tx} {ty}) rotate({ta})" fill="none" stroke="{h}" stroke-linecap="round">
+    <path d="M {-tw1 / 2 + 2.5} {-tl + tw1 / 2 + 4} A {tw1 / 2 - 2.5} {tw1 / 2 - 2.5} 0 0 1 {tw1 / 2 - 2.5} {-tl + tw1 / 2 + 4}" stroke-width="1.6"/>
+    <path d="M 0 -12 L 0 {-tl + 30}" stroke-width="1.6"/>
+    {''.join(f'<path d="M 0 {-20 - 11 * i} c {5 if i % 2 else -5} -2 {8 if i % 2 else -8} -7 {7 if i % 2 else -7} -11 c {-3 if i % 2 else 3} 1 {-6 if i % 2 else 6} 5 {-7 if i % 2 else 7} 11 Z" fill="{h}" stroke="none"/>' for i in range(5))}
+    <circle cx="0" cy="{-tl + tw1 / 2}" r="2.4" fill="{h}" stroke="none"/>
   </g>'''
-    mehndi = f'''
-  <g clip-path="url(#m-handClip)">
-    <g fill="{h}">{tips}</g>
-    {bands}
-    {vine}
-    {mandala(8, 8, 1.05)}
-    {scallops(-46, 46, 86, 6, h, 2.4)}
-    <path d="M -44 98 L 44 98" stroke="{h}" stroke-width="2"/>
-    <g fill="{h}">{''.join(f'<circle cx="{x}" cy="108" r="2"/>' for x in range(-36, 40, 12))}</g>
-    <g fill="none" stroke="{h}" stroke-width="1.8"><path d="M -40 118 L -20 138 L 0 118 L 20 138 L 40 118"/></g>
+    wrist = f'''
+  {scallops(-46, 46, 88, 5.5, h, 1.8)}
+  <path d="M -46 98 L 46 98" stroke="{h}" stroke-width="1.6"/>
+  <g fill="{h}">{''.join(f'<circle cx="{x}" cy="106" r="1.8"/>' for x in range(-40, 44, 10))}</g>
+  <path d="M -44 114 L -33 124 L -22 114 L -11 124 L 0 114 L 11 124 L 22 114 L 33 124 L 44 114" fill="none" stroke="{h}" stroke-width="1.5" stroke-linejoin="round"/>'''
+    shade = f'''
+  <path d="M 40 -60 C 70 -30 70 30 50 96 L 70 96 L 80 -60 Z" fill="{SKIN['SKS']}" opacity="0.55" filter="url(#soft8)"/>
+  <ellipse cx="6" cy="14" rx="34" ry="30" fill="{SKIN['SKS']}" opacity="0.35" filter="url(#soft8)"/>
+  <ellipse cx="-70" cy="36" rx="16" ry="34" fill="{SKIN['SKH']}" opacity="0.55" filter="url(#soft4)" transform="rotate(-28 -70 36)"/>
+  <path d="M -40 20 L -60 -12 C -50 -8 -44 4 -40 20 Z" fill="{SKIN['SKS']}" opacity="0.5" filter="url(#soft2)"/>
+  {''.join(f'<g transform="translate({x} {y}) rotate({a})"><ellipse cx="{-w1 * 0.12:.1f}" cy="{-L + w1 * 0.75:.1f}" rx="{w1 * 0.24:.1f}" ry="{w1 * 0.4:.1f}" fill="{SKIN["SKH"]}" opacity="0.55"/></g>' for x, y, a, L, w0, w1 in FINGERS)}
+  <g fill="none" stroke="{SKIN['SKC']}" stroke-width="2" stroke-linecap="round" opacity="0.6">
+    <path d="M -52 -14 C -50 20 -46 56 -34 90"/>
+    <path d="M -92 -22 q 8 6 18 0" transform="rotate(-29 -83 -22)"/>
+    <path d="M 60 -36 C 30 -30 0 -38 -30 -56"/>
   </g>'''
-    creases = (f'<g fill="none" stroke="{SKIN["SKC"]}" stroke-width="2" stroke-linecap="round" opacity="0.55">'
-               '<path d="M -46 -24 C -20 -10 20 -14 56 -30"/><path d="M -30 40 C -8 50 20 50 44 36"/></g>')
+    creases = ''.join(
+        f'<g transform="translate({x} {y}) rotate({a})" fill="none" stroke="{SKIN["SKC"]}" stroke-width="1.8" stroke-linecap="round" opacity="0.55">'
+        f'<path d="M {-w0 * 0.3:.1f} {-L * 0.36:.1f} q {w0 * 0.3:.1f} 3 {w0 * 0.6:.1f} 0"/><path d="M {-w1 * 0.32:.1f} {-L * 0.66:.1f} q {w1 * 0.32:.1f} 3 {w1 * 0.64:.1f} 0"/></g>'
+        for x, y, a, L, w0, w1 in FINGERS)
     bangles = ''
-    for i, y in enumerate(range(150, 212, 11)):
+    for i, y in enumerate(range(146, 196, 10)):
         col = 'url(#gold)' if i % 2 == 0 else 'url(#ruby)'
-        bangles += (f'<path d="M -50 {y} A 50 11 0 0 0 50 {y}" fill="none" stroke="#5A2A08" stroke-width="10" stroke-linecap="round"/>'
-                    f'<path d="M -50 {y} A 50 11 0 0 0 50 {y}" fill="none" stroke="{col}" stroke-width="7" stroke-linecap="round"/>'
-                    f'<path d="M -42 {y + 5} A 46 9 0 0 0 -10 {y + 10}" fill="none" stroke="#FFFFFF" stroke-width="1.8" stroke-linecap="round" opacity="0.55"/>')
-    ring = ('<path d="M 17 -62 C 24 -58 42 -58 50 -64" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
-            '<path d="M 17 -62 C 24 -58 42 -58 50 -64" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>'
-            '<circle cx="34" cy="-62" r="6" fill="url(#ruby)" stroke="#7A0C24" stroke-width="1.2"/>')
-    hand_ = (union(HAND, 'url(#m-skin)', SKIN['SKO'], 5) + creases + mehndi + ring + bangles
-             + f'<ellipse cx="-30" cy="-20" rx="14" ry="30" fill="{SKIN["SKH"]}" opacity="0.3" filter="url(#soft4)"/>')
+        w = 50 + i * 0.4
+        bangles += (f'<path d="M {-w:.1f} {y} A {w:.1f} 11 0 0 0 {w:.1f} {y}" fill="none" stroke="#5A2A08" stroke-width="10" stroke-linecap="round"/>'
+                    f'<path d="M {-w:.1f} {y} A {w:.1f} 11 0 0 0 {w:.1f} {y}" fill="none" stroke="{col}" stroke-width="7" stroke-linecap="round"/>'
+                    f'<path d="M {-w + 8:.1f} {y + 5} A {w - 4:.1f} 9 0 0 0 -10 {y + 10}" fill="none" stroke="#FFFFFF" stroke-width="1.8" stroke-linecap="round" opacity="0.55"/>')
+    # her red sleeve ends the arm, so nothing runs on behind the card's plaque
+    sleeve = (f'<path d="M -60 200 C -30 192 30 192 60 200 L 64 232 C 30 226 -30 226 -64 232 Z" fill="url(#m-sleeve)" stroke="#6E0A24" stroke-width="2.4" stroke-linejoin="round"/>'
+              '<path d="M -60 200 C -30 192 30 192 60 200" fill="none" stroke="#8A5A10" stroke-width="9" stroke-linecap="round"/>'
+              '<path d="M -60 200 C -30 192 30 192 60 200" fill="none" stroke="url(#gold)" stroke-width="6" stroke-linecap="round"/>'
+              + ''.join(f'<circle cx="{x}" cy="214" r="2" fill="#F7C948"/>' for x in range(-48, 52, 16)))
+    hand_ = (union(hand_parts(), 'url(#m-skin)', SKIN['SKO'], 5)
+             + f'<g clip-path="url(#m-handClip)">{shade}{creases}{palm_lace()}{fingers}{thumb}{wrist}</g>'
+             + bangles + sleeve)
     cone = f'''
-  <g transform="translate(366 196) rotate(35)">
+  <g transform="translate(372 200) rotate(35)">
+    <ellipse cx="6" cy="10" rx="14" ry="50" fill="#1E5A22" opacity="0.25" filter="url(#soft4)"/>
     <path d="M -16 -70 C -20 -74 20 -74 16 -70 L 2 40 C 1 46 -1 46 -2 40 Z" fill="url(#m-cone)" stroke="#1E5A22" stroke-width="2" stroke-linejoin="round"/>
     <path d="M -14 -50 L 13 -46 M -12 -26 L 10 -22 M -9 -2 L 7 2" stroke="#FFD86A" stroke-width="3" stroke-linecap="round"/>
     <path d="M -20 -82 C -20 -90 20 -90 20 -82 L 16 -70 L -16 -70 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>
@@ -129,75 +207,118 @@ def hand():
     <circle cx="0" cy="52" r="5" fill="{h}"/>
   </g>'''
     art = ('<ellipse cx="240" cy="300" rx="170" ry="200" fill="#FFFFFF" opacity="0.3" filter="url(#soft8)"/>'
-           + f'<g transform="translate(226 306) scale(0.92)">{hand_}</g>' + cone
-           + fx.sparkle(100, 180, 1.0) + fx.sparkle(120, 420, 0.7) + fx.sparkle(396, 330, 0.8))
+           + f'<g transform="translate(228 298) rotate(-4) scale(0.9)">{hand_}</g>' + cone
+           + fx.sparkle(96, 200, 1.0) + fx.sparkle(110, 420, 0.7) + fx.sparkle(392, 330, 0.8))
     return defs, art
 
 
-# ------------------------------------------------------------------ the foot (local units, instep at 0 0)
-FOOT = ('<rect x="-44" y="-200" width="88" height="160" rx="30"/>'
-        '<path d="M -44 -110 C -50 -50 -72 10 -82 64 C -88 100 -80 124 -62 134 L 76 134 C 90 122 94 98 88 64 C 78 10 52 -50 46 -110 Z"/>')
-# toes from the little one to the big one, so each overlaps the next: (x, y, rx, ry)
-TOES = [(76, 134, 14, 17), (54, 148, 16, 20), (26, 156, 17, 23), (-6, 158, 18, 25), (-50, 150, 30, 34)]
-TOES_SVG = ''.join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}"/>' for x, y, rx, ry in TOES)
+# ------------------------------------------------------------------ the foot
+# Her right foot from its inner side, a little from above, resting on a cushion: local units, the sole
+# on y 0, the heel at the left, the toes to the right; the leg rises from the ankle into her lehenga.
+FOOT = ('M -120 -330 C -124 -250 -114 -190 -110 -156 C -106 -128 -122 -104 -134 -82 '
+        'C -148 -56 -148 -14 -128 -3 C -112 3 -90 3 -70 1 C -46 -1 -28 -12 -4 -12 C 20 -12 36 1 60 2 '
+        'C 84 3 108 3 126 -4 C 144 -12 146 -36 130 -44 C 118 -50 100 -50 86 -48 '
+        'C 62 -54 30 -72 2 -96 C -22 -118 -38 -140 -40 -166 C -42 -230 -42 -280 -40 -330 Z')
+SOLE = 'M -142 -36 C -146 -12 -136 -2 -122 0 C -100 3 -80 2 -60 -2 C -36 -8 -20 -12 -4 -12 C 20 -12 36 1 60 2 C 84 3 108 3 130 -6'
+"""the edge of the sole, painted with red alta"""
+# the smaller toes, behind the big toe and stepping back and up: (x, y, rx, ry), little toe first
+TOES = [(60, -72, 11.5, 11), (76, -68, 13, 12), (94, -62, 14.5, 13), (112, -55, 16, 14)]
+BIG_NAIL = 'M 117 -45 C 120 -50 131 -50 135 -43 C 133 -39 125 -38 120 -40 C 117 -41 116 -43 117 -45 Z'
+LEHENGA = ('M -190 -520 L -10 -520 C -6 -420 8 -330 30 -272 C -10 -254 -60 -248 -100 -248 '
+           'C -146 -248 -196 -254 -236 -270 C -214 -330 -200 -420 -190 -520 Z')
+HEM = 'M -236 -270 C -196 -254 -146 -248 -100 -248 C -60 -248 -10 -254 30 -272'
 
 
 def foot():
-    defs = skin_defs('f', (-100, -200, 100, 200)) + f'''
-  <clipPath id="f-footClip">{FOOT}{TOES_SVG}</clipPath>
+    defs = f'''
+  <radialGradient id="f-skin" cx="-40" cy="-150" r="260" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="{SKIN['SKL']}"/><stop offset="0.55" stop-color="{SKIN['SKB']}"/><stop offset="1" stop-color="{SKIN['SKS']}"/>
+  </radialGradient>
+  <clipPath id="f-footClip"><path d="{FOOT}"/></clipPath>
   <radialGradient id="f-silver" cx="0.35" cy="0.3" r="0.8">
     <stop offset="0" stop-color="#FFFFFF"/><stop offset="0.5" stop-color="#E8E4EC"/><stop offset="1" stop-color="#A8A0B4"/>
   </radialGradient>
   <linearGradient id="f-hem" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#8E0F31"/><stop offset="0.35" stop-color="#D9224E"/><stop offset="0.7" stop-color="#C81A46"/><stop offset="1" stop-color="#8E0F31"/>
+    <stop offset="0" stop-color="#8E0F31"/><stop offset="0.45" stop-color="#D9224E"/><stop offset="0.8" stop-color="#C81A46"/><stop offset="1" stop-color="#8E0F31"/>
+  </linearGradient>
+  <linearGradient id="f-cushion" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#FF86B3"/><stop offset="0.5" stop-color="#E23F7D"/><stop offset="1" stop-color="#A8124E"/>
   </linearGradient>'''
     h = HENNA
+    o = SKIN['SKO']
     toes = ''
     for x, y, rx, ry in TOES:
-        toes += (f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="url(#f-skin)" stroke="{SKIN["SKO"]}" stroke-width="2.6"/>'
-                 f'<g clip-path="url(#f-toe{x})"><ellipse cx="{x}" cy="{y + ry * 0.45:.1f}" rx="{rx + 2}" ry="{ry * 0.7:.1f}" fill="{h}"/></g>'
-                 f'<clipPath id="f-toe{x}"><ellipse cx="{x}" cy="{y}" rx="{rx - 1.3:.1f}" ry="{ry - 1.3:.1f}"/></clipPath>'
-                 f'<ellipse cx="{x}" cy="{y + ry * 0.38:.1f}" rx="{rx * 0.5:.1f}" ry="{ry * 0.36:.1f}" fill="#F0385E" stroke="#8E0F2B" stroke-width="1"/>'
-                 f'<ellipse cx="{x - rx * 0.15:.1f}" cy="{y + ry * 0.26:.1f}" rx="{rx * 0.16:.1f}" ry="{ry * 0.1:.1f}" fill="#FFFFFF" opacity="0.75"/>')
-    body = (f'<g fill="{SKIN["SKO"]}" stroke="{SKIN["SKO"]}" stroke-width="5" stroke-linejoin="round">{FOOT}</g>'
-            f'<g fill="url(#f-skin)">{FOOT}</g>')
+        toes += (f'<g transform="rotate(-18 {x} {y})"><ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="url(#f-skin)" stroke="{o}" stroke-width="2.4"/>'
+                 f'<ellipse cx="{x + rx * 0.42:.1f}" cy="{y - ry * 0.22:.1f}" rx="{rx * 0.3:.1f}" ry="{ry * 0.26:.1f}" fill="#F0385E" stroke="#8E0F2B" stroke-width="0.8"/>'
+                 f'<ellipse cx="{x + rx * 0.36:.1f}" cy="{y - ry * 0.32:.1f}" rx="{rx * 0.13:.1f}" ry="{ry * 0.08:.1f}" fill="#FFFFFF" opacity="0.8"/>'
+                 f'<path d="M {x - rx * 0.5:.1f} {y + ry * 0.1:.1f} q {rx * 0.25:.1f} {ry * 0.35:.1f} {rx * 0.6:.1f} {ry * 0.4:.1f}" fill="none" stroke="{h}" stroke-width="1.3" stroke-linecap="round"/></g>')
+    body = (f'<path d="{FOOT}" fill="{o}" stroke="{o}" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="{FOOT}" fill="url(#f-skin)"/>')
     mehndi = f'''
-  <clipPath id="f-bodyClip">{FOOT}</clipPath>
-  <g clip-path="url(#f-bodyClip)">
-    {mandala(4, 36, 1.0)}
-    <g fill="none" stroke="{h}" stroke-width="2.2" stroke-linecap="round">
-      <path d="M 4 -16 L 4 -84"/>
-      <path d="M -66 112 C -30 96 40 96 80 112"/>
-      <path d="M -44 -96 L 46 -96 M -44 -88 L 46 -88"/>
+  <g clip-path="url(#f-footClip)">
+    <path d="{SOLE}" fill="none" stroke="#D9243E" stroke-width="11" stroke-linecap="round" transform="translate(0 1)"/>
+    <ellipse cx="-86" cy="-140" rx="15" ry="12" fill="{SKIN['SKS']}" opacity="0.45" filter="url(#soft4)"/>
+    <ellipse cx="-91" cy="-146" rx="7" ry="5" fill="{SKIN['SKH']}" opacity="0.6" filter="url(#soft2)"/>
+    <path d="M -40 -18 C 0 -28 60 -10 110 -18 L 140 0 L -60 10 Z" fill="{SKIN['SKS']}" opacity="0.45" filter="url(#soft8)"/>
+    <path d="M -122 -300 C -112 -200 -122 -140 -146 -60" fill="none" stroke="{SKIN['SKS']}" stroke-width="16" opacity="0.5" filter="url(#soft8)"/>
+    <path d="M -56 -300 C -58 -240 -56 -196 -48 -166" fill="none" stroke="{SKIN['SKH']}" stroke-width="8" stroke-linecap="round" opacity="0.45" filter="url(#soft4)"/>
+    <ellipse cx="122" cy="-26" rx="10" ry="7" fill="{SKIN['SKH']}" opacity="0.5" filter="url(#soft2)"/>
+    <!-- henna: a mandala on the side of the foot, a vine along the instep, lace bands at the toe and ankle -->
+    {mandala(-6, -50, 0.56)}
+    <g fill="none" stroke="{h}" stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round">
+      <path d="M 22 -56 C 40 -54 58 -50 80 -44"/>
+      <path d="M 24 -34 C 46 -28 70 -24 96 -24"/>
+      <path d="M 100 -44 q 4 7 0 14 M 108 -45 q 4 7 0 14"/>
+      <path d="M -46 -150 C -50 -124 -46 -106 -26 -96"/>
+      <path d="M -54 -180 L -110 -186 M -54 -190 L -110 -196"/>
     </g>
-    <g fill="{h}">{''.join(f'<path d="M 4 {-26 - 14 * i} c {7 if i % 2 else -7} -3 {11 if i % 2 else -11} -9 {9 if i % 2 else -9} -14 c {-5 if i % 2 else 5} 2 {-9 if i % 2 else 9} 8 {-9 if i % 2 else 9} 14 Z"/>' for i in range(4))}</g>
-    {scallops(-44, 46, -78, 5, h, 2.2)}
-    <g fill="{h}">{''.join(f'<circle cx="{x}" cy="122" r="2.2"/>' for x in range(-60, 80, 12))}</g>
+    <g fill="{h}">
+      {''.join(f'<path d="M {30 + 15 * i} {-52 + 3 * i:.1f} c 3 -6 9 -8 12 -6 c -2 5 -7 8 -12 6 Z"/>' for i in range(3))}
+      {''.join(f'<circle cx="{-104 + 9 * i}" cy="{-172 - (i % 2) * 2}" r="1.7"/>' for i in range(6))}
+      {''.join(f'<circle cx="{x}" cy="-106" r="1.6"/>' for x in (-96, -86))}
+      <circle cx="-56" cy="-116" r="3"/>
+    </g>
+    {scallops(-108, -50, -204, 4.5, h, 1.6)}
   </g>'''
-    anklet_y = -132
-    arc = lambda x: anklet_y + 14 * (1 - (x / 46) ** 2)
-    beads = ''.join(f'<circle cx="{x}" cy="{arc(x):.1f}" r="4.4" fill="url(#f-silver)" stroke="#7A7088" stroke-width="0.9"/>' for x in range(-44, 48, 9))
-    bells = ''.join(f'<g transform="translate({x} {arc(x) + 6:.1f})"><path d="M 0 0 L 0 6" stroke="#7A7088" stroke-width="1.4"/>'
-                    f'<circle cy="11" r="5.2" fill="url(#f-silver)" stroke="#7A7088" stroke-width="1"/><path d="M -2.5 12 L 2.5 12" stroke="#5A5068" stroke-width="1.2"/></g>'
-                    for x in range(-36, 40, 18))
-    anklet = bells + beads + f'<circle cx="0" cy="{anklet_y + 14}" r="6" fill="url(#ruby)" stroke="#7A0C24" stroke-width="1"/>'
-    toe_ring = ('<path d="M -22 150 C -16 156 4 156 10 150" fill="none" stroke="#8A5A10" stroke-width="7" stroke-linecap="round"/>'
-                '<path d="M -22 150 C -16 156 4 156 10 150" fill="none" stroke="url(#gold)" stroke-width="4.4" stroke-linecap="round"/>'
-                '<circle cx="-6" cy="154" r="4" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.8"/>')
-    lines = (f'<g fill="none" stroke="{SKIN["SKC"]}" stroke-width="2" stroke-linecap="round" opacity="0.5">'
-             '<path d="M -36 -150 C -40 -138 -42 -128 -42 -118"/><path d="M 38 -150 C 42 -138 44 -128 44 -118"/></g>')
-    # the hem of her lehenga over the ankle
-    hem = ('<path d="M -120 -230 L 120 -230 L 124 -170 C 60 -150 -60 -150 -124 -170 Z" fill="url(#f-hem)" stroke="#6E0A24" stroke-width="2.5" stroke-linejoin="round"/>'
-           '<path d="M -124 -170 C -60 -150 60 -150 124 -170" fill="none" stroke="#8A5A10" stroke-width="16" stroke-linecap="round"/>'
-           '<path d="M -124 -170 C -60 -150 60 -150 124 -170" fill="none" stroke="url(#gold)" stroke-width="12" stroke-linecap="round"/>'
-           '<path d="M -124 -170 C -60 -150 60 -150 124 -170" fill="none" stroke="#8E0F31" stroke-width="3" stroke-dasharray="0 10" stroke-linecap="round"/>'
-           '<g fill="#F7C948">' + ''.join(f'<path d="M {x} -214 l 3 6 l -3 6 l -3 -6 Z"/>' for x in range(-100, 110, 25)) + '</g>')
-    foot_ = (toes + body + lines + mehndi + toe_ring + anklet + hem
-             + f'<ellipse cx="-30" cy="6" rx="14" ry="40" fill="{SKIN["SKH"]}" opacity="0.3" filter="url(#soft4)"/>')
+    nail = (f'<path d="{BIG_NAIL}" fill="#F0385E" stroke="#8E0F2B" stroke-width="1"/>'
+            '<path d="M 121 -45 C 124 -47 128 -47 131 -45" fill="none" stroke="#FFFFFF" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>')
+    toe_ring = ('<path d="M 96 -58 C 98 -50 110 -46 116 -50" fill="none" stroke="#8A5A10" stroke-width="6" stroke-linecap="round"/>'
+                '<path d="M 96 -58 C 98 -50 110 -46 116 -50" fill="none" stroke="url(#gold)" stroke-width="3.6" stroke-linecap="round"/>'
+                '<circle cx="106" cy="-49" r="3.6" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.8"/>')
+    # the anklet wraps the narrow of the ankle: its front half crosses the leg, bells hang from it
+    pts = [(-112 + 72 * t, -198 + 14 * math.sin(math.pi * t) + 6 * t) for t in [i / 9 for i in range(10)]]
+    chain = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in pts)
+    beads = ''.join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="4.2" fill="url(#f-silver)" stroke="#7A7088" stroke-width="0.9"/>' for x, y in pts)
+    bells = ''.join(f'<g transform="translate({x:.1f} {y + 4:.1f})"><path d="M 0 0 L 0 5" stroke="#7A7088" stroke-width="1.3"/>'
+                    f'<circle cy="9.5" r="4.6" fill="url(#f-silver)" stroke="#7A7088" stroke-width="0.9"/>'
+                    f'<path d="M -2 10.5 L 2 10.5" stroke="#5A5068" stroke-width="1.1"/></g>' for x, y in pts[1::2])
+    anklet = (f'<path d="{chain}" fill="none" stroke="#7A7088" stroke-width="2.2"/>' + bells + beads
+              + f'<circle cx="{pts[5][0]:.1f}" cy="{pts[5][1] + 1:.1f}" r="5.2" fill="url(#ruby)" stroke="#7A0C24" stroke-width="1"/>')
+    lehenga = (f'<path d="{LEHENGA}" fill="url(#f-hem)" stroke="#6E0A24" stroke-width="2.5" stroke-linejoin="round"/>'
+               '<clipPath id="f-skirtClip"><path d="' + LEHENGA + '"/></clipPath>'
+               '<g clip-path="url(#f-skirtClip)"><g fill="#F7C948">' + ''.join(f'<path d="M {x} {y} l 3 6 l -3 6 l -3 -6 Z"/>' for x in range(-250, 60, 30) for y in (-350, -300)) + '</g>'
+               '<path d="M -150 -520 C -160 -400 -180 -320 -200 -240 M -40 -520 C -30 -400 -10 -320 10 -240" fill="none" stroke="#6E0A24" stroke-width="10" opacity="0.25" filter="url(#soft4)"/>'
+               '<path d="M -110 -520 C -112 -400 -118 -320 -124 -236" fill="none" stroke="#FF7A9C" stroke-width="12" opacity="0.3" filter="url(#soft4)"/></g>'
+               f'<path d="M -234 -282 C -196 -266 -146 -260 -100 -260 C -60 -260 -10 -266 28 -284" fill="none" stroke="#6E0A24" stroke-width="3" opacity="0.35"/>'
+               f'<path d="{HEM}" fill="none" stroke="#8A5A10" stroke-width="17" stroke-linecap="round"/>'
+               f'<path d="{HEM}" fill="none" stroke="url(#gold)" stroke-width="13" stroke-linecap="round"/>'
+               f'<path d="{HEM}" fill="none" stroke="#8E0F31" stroke-width="3" stroke-dasharray="0 10" stroke-linecap="round"/>'
+               + ''.join(f'<g transform="translate({x} {y})"><path d="M 0 4 L 0 16" stroke="#8A5A10" stroke-width="1.4"/>'
+                         f'<circle cy="20" r="4.4" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="0.9"/></g>'
+                         for x, y in ((-212, -260), (-160, -251), (-40, -251), (8, -262))))
+    cushion = ('<ellipse cx="0" cy="26" rx="180" ry="24" fill="#4A0E2C" opacity="0.25" filter="url(#soft4)"/>'
+               '<path d="M -170 4 C -170 -14 -112 -22 0 -22 C 112 -22 170 -14 170 4 C 170 22 112 32 0 32 C -112 32 -170 22 -170 4 Z" '
+               'fill="url(#f-cushion)" stroke="#8E0F40" stroke-width="2.4"/>'
+               '<path d="M -170 4 C -170 22 -112 32 0 32 C 112 32 170 22 170 4" fill="none" stroke="#8A5A10" stroke-width="6"/>'
+               '<path d="M -170 4 C -170 22 -112 32 0 32 C 112 32 170 22 170 4" fill="none" stroke="url(#gold)" stroke-width="3.6"/>'
+               '<path d="M -150 -6 C -110 -16 -40 -18 20 -18" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.4"/>'
+               + ''.join(f'<g transform="translate({x} {y})"><circle r="5" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>'
+                         f'<path d="M -4 4 L -5 20 L 5 20 L 4 4 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/></g>'
+                         for x, y in ((-170, 6), (170, 6))))
+    foot_ = (cushion + toes + body + mehndi + nail + toe_ring + anklet + lehenga)
     art = ('<ellipse cx="240" cy="300" rx="170" ry="200" fill="#FFFFFF" opacity="0.3" filter="url(#soft8)"/>'
-           + '<ellipse cx="244" cy="486" rx="120" ry="12" fill="#4A0E2C" opacity="0.2" filter="url(#soft4)"/>'
-           + f'<g transform="translate(240 318) scale(0.92)">{foot_}</g>'
-           + '<use xlink:href="#marigold" transform="translate(98 420) scale(1.3)"/><use xlink:href="#marigoldY" transform="translate(126 446) scale(0.9)"/>'
-           + '<use xlink:href="#marigoldR" transform="translate(80 452) scale(0.8)"/>'
-           + fx.sparkle(96, 250, 1.0) + fx.sparkle(390, 270, 0.8) + fx.sparkle(370, 400, 0.6))
+           + f'<g transform="translate(246 440)">{foot_}</g>'
+           + '<use xlink:href="#marigold" transform="translate(364 260) scale(1.3)"/><use xlink:href="#marigoldY" transform="translate(392 290) scale(0.9)"/>'
+           + '<use xlink:href="#marigoldR" transform="translate(342 294) scale(0.8)"/>'
+           + fx.sparkle(330, 170, 1.0) + fx.sparkle(414, 220, 0.7) + fx.sparkle(60, 420, 0.6) + fx.sparkle(400, 380, 0.6))
     return defs, art

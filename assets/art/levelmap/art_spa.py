@@ -1,12 +1,13 @@
-"""The spa level's picture (level 3): the first bride's own close-up face, eyes shut under cucumber
-slices, a mint face mask, her hair wrapped in a towel and a towel round her shoulders."""
+"""The spa level's picture (level 3): the first bride's own close-up face (the figures' model, without
+her jewellery and hairstyle), eyes shut under cucumber slices, a mint face mask, her hair wrapped in a
+towel and a towel round her shoulders, framed in an arched spa niche that ends well above the card's
+name plaque, with bubbles and a lotus round it."""
 
 import math
 
 import figures_path  # noqa: F401
 import fig_closeup as C
 import fig_face as F
-import fig_hair as H
 import fig_looks as L
 from fig_paint import P
 
@@ -115,29 +116,77 @@ def cucumber(cx, cy, r):
 
 
 def shoulder_towel():
-    return '''
-  <path d="M 50 1024 L 64 900 C 78 818 128 774 198 758 C 250 746 300 736 340 728 C 370 760 398 760 428 728 C 468 736 518 746 570 758 C 640 774 690 818 704 900 L 718 1024 Z" fill="url(#towelRoll)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+    # wide enough to cover her blouse and dupatta from shoulder to shoulder
+    return '''<g transform="translate(384 0) scale(1.14 1) translate(-384 0)">  <path d="M 50 1024 L 64 900 C 78 818 128 774 198 758 C 250 746 300 736 340 728 C 370 760 398 760 428 728 C 468 736 518 746 570 758 C 640 774 690 818 704 900 L 718 1024 Z" fill="url(#towelRoll)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
   <path d="M 50 1024 L 64 900 C 78 818 128 774 198 758 C 250 746 300 736 340 728 C 370 760 398 760 428 728 C 468 736 518 746 570 758 C 640 774 690 818 704 900 L 718 1024 Z" fill="url(#terry)" opacity="0.8"/>
   <path d="M 340 728 C 360 800 420 860 520 900 L 560 1024 L 330 1024 C 320 920 326 820 340 728 Z" fill="url(#towelPink)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
   <path d="M 340 728 C 360 800 420 860 520 900" fill="none" stroke="#F27BA8" stroke-width="8"/>
   <path d="M 120 820 C 160 790 210 776 260 770" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.8"/>
-  <g fill="none" stroke="#E29AB4" stroke-width="3" stroke-linecap="round" opacity="0.6"><path d="M 140 900 C 180 860 240 840 300 836"/><path d="M 600 860 C 630 900 650 960 660 1020"/></g>'''
+  <g fill="none" stroke="#E29AB4" stroke-width="3" stroke-linecap="round" opacity="0.6"><path d="M 140 900 C 180 860 240 840 300 836"/><path d="M 600 860 C 630 900 650 960 660 1020"/></g></g>'''
+
+
+NICHE = (72, 122, 408, 484)
+"""the arched niche on the card, x0, y0 (the arch's top), x1, y1: clear of the ribbon above, the plaque
+below and the card's sides"""
+HEAD_AT, HEAD_SCALE = (240, 130), 0.5
+"""where the top of her towel (close-up sheet point (384, 104)) lands on the card, and her scale"""
+SPA_FACE = ('face_base', 'closed_eyes', 'blush', 'brows')
+"""the layers of her close-up that the spa shows: no jewellery, no hairstyle (the towel hides it)"""
+
+
+def bubble(x, y, r):
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" fill-opacity="0.28" stroke="#FFFFFF" stroke-width="1.6" opacity="0.9"/>'
+            f'<path d="M {x - r * 0.55:.1f} {y - r * 0.2:.1f} A {r * 0.6:.1f} {r * 0.6:.1f} 0 0 1 {x - r * 0.1:.1f} {y - r * 0.6:.1f}" '
+            f'fill="none" stroke="#FFFFFF" stroke-width="{max(1.2, r * 0.16):.1f}" stroke-linecap="round"/>')
+
+
+def lotus(x, y, s):
+    petal = 'M 0 0 C -9 -10 -9 -26 0 -36 C 9 -26 9 -10 0 0 Z'
+    back = ''.join(f'<path d="{petal}" transform="rotate({a})" fill="#F7A8C6" stroke="#D9639A" stroke-width="1.2"/>' for a in (-60, 60))
+    mid = ''.join(f'<path d="{petal}" transform="rotate({a})" fill="#FBC4D8" stroke="#D9639A" stroke-width="1.2"/>' for a in (-32, 32))
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            '<ellipse cx="0" cy="2" rx="38" ry="8" fill="#5FA95A" stroke="#3E7A3A" stroke-width="1.4"/>'
+            '<path d="M -30 0 C -20 -4 -8 -4 0 2 C 8 -4 20 -4 30 0" fill="none" stroke="#A5D98A" stroke-width="2" opacity="0.8"/>'
+            f'{back}{mid}<path d="{petal}" fill="#FFE0EC" stroke="#D9639A" stroke-width="1.2"/>'
+            '<circle cx="0" cy="-8" r="4" fill="#FFD75A"/></g>')
 
 
 def facial():
     pal = L.PAL[1]
+    # the mask stops short of her jaw and hairline, so a rim of her own skin frames it
     face_mask = P('''
   <g clip-path="url(#c-faceClip)">
-    <path d="M 206 330 C 206 262 290 236 384 236 C 478 236 562 262 562 330 C 566 420 560 500 540 560 C 500 620 440 630 384 630 C 328 630 268 620 228 560 C 208 500 202 420 206 330 Z" fill="url(#a-mask)" opacity="0.86"/>
-    <path d="M 206 330 C 206 262 290 236 384 236 C 478 236 562 262 562 330 C 566 420 560 500 540 560 C 500 620 440 630 384 630 C 328 630 268 620 228 560 C 208 500 202 420 206 330 Z" fill="url(#a-paste)"/>
+    <path d="M 226 336 C 226 282 300 258 384 258 C 468 258 542 282 542 336 C 548 416 542 486 522 536 C 490 592 438 604 384 604 C 330 604 278 592 246 536 C 226 486 220 416 226 336 Z" fill="url(#a-mask)" opacity="0.9" stroke="#6FC488" stroke-width="5" stroke-linejoin="round"/>
+    <path d="M 226 336 C 226 282 300 258 384 258 C 468 258 542 282 542 336 C 548 416 542 486 522 536 C 490 592 438 604 384 604 C 330 604 278 592 246 536 C 226 486 220 416 226 336 Z" fill="url(#a-paste)"/>
     <path d="M 260 300 C 300 280 340 276 370 280" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.5"/>
   </g>''', pal)
-    # her face as the close-up draws it, with the eyes shut and natural lips; no hair (the towel hides it)
-    hair = P('<g mask="url(#c-behind)">' + H.B1_BACK + '</g>', dict(pal, BACKHAIR=F.BACKHAIR))
-    face = (hair + F.base(pal) + F.closed_eyes(pal) + F.blush(pal) + L.BRIDES[1].brows(pal) + face_mask
-            + F.lips(pal, natural=True) + cucumber(293, 414, 56) + cucumber(474, 414, 56))
+    face = ''.join(svg for name, svg in C.layers(1, 'closed') if name in SPA_FACE)
+    face += face_mask + F.lips(pal, natural=True) + cucumber(293, 414, 56) + cucumber(474, 414, 56)
     head = face + shoulder_towel() + towel()
-    art = ('<ellipse cx="240" cy="300" rx="190" ry="190" fill="#FFFFFF" opacity="0.35" filter="url(#soft8)"/>'
-           f'<g transform="translate(240 292) scale(0.54) translate(-384 -450)">{head}</g>'
-           + '<use xlink:href="#twinkle" transform="translate(96 200) scale(1.0)"/><use xlink:href="#twinkle" transform="translate(392 176) scale(0.8)"/>')
-    return C.bride_defs(1) + SPA_DEFS, art
+    x0, y0, x1, y1 = NICHE
+    r = (x1 - x0) / 2
+    cx = (x0 + x1) / 2
+    arch = f'M {x0} {y1 - 16} L {x0} {y0 + r} A {r} {r} 0 0 1 {x1} {y0 + r} L {x1} {y1 - 16} Q {x1} {y1} {x1 - 16} {y1} L {x0 + 16} {y1} Q {x0} {y1} {x0} {y1 - 16} Z'
+    hx, hy = HEAD_AT
+    niche = f'''
+  <path d="{arch}" fill="#0B6466" opacity="0.25" transform="translate(0 6)" filter="url(#soft8)"/>
+  <path d="{arch}" fill="none" stroke="#8A5A10" stroke-width="17" stroke-linejoin="round"/>
+  <path d="{arch}" fill="url(#a-niche)" stroke="url(#gold)" stroke-width="13" stroke-linejoin="round"/>
+  <g clip-path="url(#a-nicheClip)">
+    <rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#a-tiles)"/>
+    <circle cx="{cx - 40}" cy="{y0 + r}" r="{r * 0.8:.0f}" fill="#FFFFFF" opacity="0.5" filter="url(#soft14)"/>
+    <g transform="translate({hx} {hy}) scale({HEAD_SCALE}) translate(-384 -104)">{head}</g>
+  </g>
+  <path d="{arch}" fill="none" stroke="#FFF3B8" stroke-width="1.4" opacity="0.9" transform="translate({cx} {(y0 + y1) / 2}) scale(1.025 1.018) translate({-cx} {-(y0 + y1) / 2})"/>
+  <path d="{arch}" fill="none" stroke="#9ED9CC" stroke-width="2.6" stroke-dasharray="0 9" stroke-linecap="round" opacity="0.9" transform="translate({cx} {(y0 + y1) / 2}) scale(0.95 0.965) translate({-cx} {-(y0 + y1) / 2})"/>'''
+    bubbles = ''.join(bubble(x, y, rr) for x, y, rr in
+                      [(62, 150, 11), (104, 132, 6), (420, 156, 10), (380, 128, 6), (46, 300, 7), (438, 320, 8), (46, 440, 6), (438, 396, 5)])
+    art = (niche + lotus(cx, y0 - 2, 0.9) + bubbles
+           + '<use xlink:href="#twinkle" transform="translate(438 236) scale(0.9)"/><use xlink:href="#twinkle" transform="translate(44 230) scale(0.7)"/>')
+    defs = (C.bride_defs(1) + SPA_DEFS
+            + f'<clipPath id="a-nicheClip"><path d="{arch}"/></clipPath>'
+            + f'''<radialGradient id="a-niche" cx="{cx - 50}" cy="{y0 + r - 40}" r="{r * 1.5:.0f}" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#FFF9F2"/><stop offset="0.6" stop-color="#E6F8F4"/><stop offset="1" stop-color="#B6E3DA"/></radialGradient>
+  <pattern id="a-tiles" width="34" height="34" patternUnits="userSpaceOnUse">
+    <rect x="1.5" y="1.5" width="31" height="31" rx="5" fill="#FFFFFF" opacity="0.22"/></pattern>''')
+    return defs, art

@@ -1,7 +1,8 @@
 """The carved board behind the level cards, 640 x 780 centred at game (384, 512): a warm wooden frame
-with an ogee arch top, gold inlay and studs, a cream-pink lattice panel inside, a gold crest with a
-marigold at the peak and marigold swags along the arch. The card (480 x 600) covers the board's middle,
-the canvas box (80, 90, 560, 690), so the ornaments live round its edges."""
+with an ogee arch top, gold studs, a gold crest with a marigold at the peak and a marigold garland that
+runs along the arch and down both sides. The card (480 x 600, its gold rim the canvas box 92-548 x
+100-676) sits in a window cut to fit it with a narrow margin (WINDOW), so it reads as set in the frame;
+every ornament stays outside the card's rim, with room for the card's swing, so none is cut by it."""
 
 import figures_path  # noqa: F401
 from fig_paint import svg_doc
@@ -25,10 +26,19 @@ DEFS = '''
   </pattern>
 '''
 
-OUTER = ('M 44 770 C 28 770 18 760 18 744 L 18 160 C 18 100 74 70 146 60 C 220 50 270 36 320 8 '
-         'C 370 36 420 50 494 60 C 566 70 622 100 622 160 L 622 744 C 622 760 612 770 596 770 Z')
-INNER = ('M 66 740 C 58 740 54 736 54 728 L 54 178 C 54 130 100 106 160 98 C 226 88 276 76 320 52 '
-         'C 364 76 414 88 480 98 C 540 106 586 130 586 178 L 586 728 C 586 736 582 740 574 740 Z')
+OUTER = ('M 44 770 C 28 770 18 760 18 744 L 18 150 C 18 92 64 56 140 44 C 214 32 268 24 320 2 '
+         'C 372 24 426 32 500 44 C 576 56 622 92 622 150 L 622 744 C 622 760 612 770 596 770 Z')
+WINDOW = (78, 86, 562, 690, 46)
+"""the window round the card: x0, y0, x1, y1, corner radius (14 clear of the card's rim all round)"""
+
+
+def rounded(x0, y0, x1, y1, r):
+    return (f'M {x0 + r} {y0} L {x1 - r} {y0} A {r} {r} 0 0 1 {x1} {y0 + r} L {x1} {y1 - r} '
+            f'A {r} {r} 0 0 1 {x1 - r} {y1} L {x0 + r} {y1} A {r} {r} 0 0 1 {x0} {y1 - r} '
+            f'L {x0} {y0 + r} A {r} {r} 0 0 1 {x0 + r} {y0} Z')
+
+
+INNER = rounded(*WINDOW)
 
 
 def crest():
@@ -46,30 +56,43 @@ def crest():
 
 
 def studs():
-    pts = [(36, 200 + i * 90) for i in range(7)] + [(604, 200 + i * 90) for i in range(7)]
+    pts = [(58, 730), (582, 730), (200, 730), (440, 730)]
     return ''.join(
         f'<circle cx="{x}" cy="{y}" r="6" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>' for x, y in pts)
 
 
 def svg(**args):
+    x0, y0, x1, y1, r = WINDOW
     body = f'''
   <path d="{OUTER}" fill="#4A0E2C" opacity="0.35" transform="translate(0 8)" filter="url(#soft8)"/>
   <path d="{OUTER}" fill="url(#b-wood)" stroke="#7A4420" stroke-width="3" stroke-linejoin="round"/>
   <path d="{OUTER}" fill="#FFFFFF" filter="url(#b-grain)" opacity="0.9"/>
   <path d="{OUTER}" fill="none" stroke="#FFE2B4" stroke-width="2" opacity="0.7" transform="translate(320 389) scale(0.985) translate(-320 -389)"/>
-  <path d="{INNER}" fill="none" stroke="#8A5A10" stroke-width="12" stroke-linejoin="round"/>
-  <path d="{INNER}" fill="url(#b-panel)" stroke="url(#gold)" stroke-width="8" stroke-linejoin="round"/>
+  <!-- the window: a gold moulding round a recess whose upper-left edge is in shade -->
+  <path d="{INNER}" fill="none" stroke="#8A5A10" stroke-width="14" stroke-linejoin="round"/>
+  <path d="{INNER}" fill="url(#b-panel)" stroke="url(#gold)" stroke-width="9" stroke-linejoin="round"/>
   <path d="{INNER}" fill="url(#b-jaali)" opacity="0.8"/>
-  <path d="{INNER}" fill="none" stroke="#FFF3B8" stroke-width="1.6" transform="translate(320 400) scale(0.975) translate(-320 -400)" opacity="0.9"/>
+  <clipPath id="b-window"><path d="{INNER}"/></clipPath>
+  <g clip-path="url(#b-window)">
+    <path d="{rounded(x0 - 6, y0 - 6, x1 + 2, y1 + 2, r + 4)}" fill="none" stroke="#7A1E44" stroke-width="16" opacity="0.35" filter="url(#soft4)"/>
+  </g>
+  <path d="{rounded(x0 - 7.5, y0 - 7.5, x1 + 7.5, y1 + 7.5, r + 7.5)}" fill="none" stroke="#FFF3B8" stroke-width="1.6" opacity="0.9"/>
+  <path d="M 150 722 C 220 738 420 738 490 722" fill="none" stroke="#8A5A10" stroke-width="6" stroke-linecap="round"/>
+  <path d="M 150 722 C 220 738 420 738 490 722" fill="none" stroke="url(#gold)" stroke-width="3.5" stroke-linecap="round"/>
   {studs()}
-  {fx.strand(36, 214, 700, scale=0.62, step=16, seed=2, with_bell=False)}
-  {fx.strand(604, 214, 700, scale=0.62, step=16, seed=0, with_bell=False)}
-  {fx.garland((40, 150), (150, 150), (300, 58), scale=0.66, step=15, seed=1)}
-  {fx.garland((340, 58), (490, 150), (600, 150), scale=0.66, step=15, seed=3)}
+  <g transform="translate(320 734)">
+    <ellipse rx="24" ry="14" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>
+    <circle r="7.5" fill="url(#ruby)" stroke="#7A0C24" stroke-width="1"/>
+    <circle cx="-2.4" cy="-2.6" r="2" fill="#FFFFFF" opacity="0.8"/>
+  </g>
+  {fx.strand(38, 204, 700, scale=0.62, step=16, seed=2, with_bell=False)}
+  {fx.strand(602, 204, 700, scale=0.62, step=16, seed=0, with_bell=False)}
+  {fx.garland((284, 56), (60, 44), (42, 190), scale=0.66, step=15, seed=1)}
+  {fx.garland((356, 56), (580, 44), (598, 190), scale=0.66, step=15, seed=3)}
   {crest()}
   <g fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6">
     <path d="M 40 744 C 40 724 60 714 80 720 C 70 730 66 744 70 758 C 58 762 40 758 40 744 Z"/>
     <path d="M 600 744 C 600 724 580 714 560 720 C 570 730 574 744 570 758 C 582 762 600 758 600 744 Z"/>
   </g>
-  {fx.sparkle(170, 110, 0.8)}{fx.sparkle(480, 96, 0.6)}'''
+  {fx.sparkle(170, 60, 0.8)}{fx.sparkle(480, 56, 0.6)}'''
     return svg_doc(640, 780, body, fx.FESTIVE_DEFS + DEFS)

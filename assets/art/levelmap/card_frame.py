@@ -1,7 +1,8 @@
 """A level card of the map, 480 x 600 (centred at game (384, 512); its lock sits at the lower-right
 corner, card centre + (216, -212), which is the card's pixel (456, 512)): a gold-rimmed card in the
-level's own colours with a soft mandala, a ribbon saying "Level n" at the top, the level's picture in
-the middle and its name on a plaque at the lower left, so the lock's corner stays clear."""
+level's own colours with a soft mandala and a gold rivet in each corner, a ribbon saying "Level n" at
+the top, the level's picture in the middle and its name on a plaque centred under it. The plaque is
+narrow enough to end short of the lock (100 x 120 round LOCK_AT), so the lock never covers a letter."""
 
 import math
 
@@ -70,9 +71,13 @@ def frame_back(level):
     <g opacity="0.16">{mandala(240, 300, 230, deep)}</g>
     <path d="M 24 22 L 456 22 L 456 140 C 330 110 150 110 24 140 Z" fill="#FFFFFF" opacity="0.18"/>
   </g>
-  <g fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1">
-    <circle cx="44" cy="42" r="6"/><circle cx="436" cy="42" r="6"/><circle cx="44" cy="554" r="6"/>
-  </g>'''
+'''
+
+
+def rivets():
+    """a gold rivet in each corner, over the picture, as part of the frame"""
+    return ('<g fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1">'
+            + ''.join(f'<circle cx="{x}" cy="{y}" r="6"/>' for x in (44, 436) for y in (42, 554)) + '</g>')
 
 
 def ribbon(level):
@@ -90,14 +95,20 @@ def ribbon(level):
   </g>'''
 
 
+PLAQUE_W, PLAQUE_Y = 296, 506
+"""the name plaque: centred on the card, its right end well left of the lock's box (x 406 up)"""
+
+
 def plaque(level):
     name = LEVELS[level][0]
     size = 30 if len(name) <= 12 else 27
+    x0 = (W - PLAQUE_W) / 2
     return f'''
   <g>
-    <rect x="40" y="508" width="318" height="52" rx="26" fill="#4A0E2C" opacity="0.25" transform="translate(0 4)" filter="url(#soft2)"/>
-    <rect x="40" y="508" width="318" height="52" rx="26" fill="#FFFFFF" opacity="0.94" stroke="url(#gold)" stroke-width="3"/>
-    <text x="199" y="544" font-family="Quicksand" font-weight="bold" font-size="{size}" text-anchor="middle" fill="url(#k-ribbon)">{name}</text>
+    <rect x="{x0}" y="{PLAQUE_Y}" width="{PLAQUE_W}" height="52" rx="26" fill="#4A0E2C" opacity="0.25" transform="translate(0 4)" filter="url(#soft2)"/>
+    <rect x="{x0}" y="{PLAQUE_Y}" width="{PLAQUE_W}" height="52" rx="26" fill="#FFFFFF" opacity="0.94" stroke="url(#gold)" stroke-width="3"/>
+    <rect x="{x0 + 6}" y="{PLAQUE_Y + 6}" width="{PLAQUE_W - 12}" height="40" rx="20" fill="none" stroke="url(#k-ribbon)" stroke-width="1.4" stroke-dasharray="0 6" stroke-linecap="round" opacity="0.55"/>
+    <text x="{W / 2}" y="{PLAQUE_Y + 36}" font-family="Quicksand" font-weight="bold" font-size="{size}" text-anchor="middle" fill="url(#k-ribbon)">{name}</text>
   </g>'''
 
 
@@ -105,5 +116,5 @@ def svg(level):
     level = int(level)
     picture = LEVELS[level][6]
     art_defs, art = picture()
-    body = (frame_back(level) + f'<g clip-path="url(#k-faceClip)">{art}</g>' + ribbon(level) + plaque(level))
+    body = (frame_back(level) + f'<g clip-path="url(#k-faceClip)">{art}</g>' + rivets() + ribbon(level) + plaque(level))
     return svg_doc(W, H, body, fx.FESTIVE_DEFS + frame_defs(level) + art_defs)

@@ -1,0 +1,70 @@
+"""The ring level's strip: three category buttons (band, stone, setting) and a thumbnail of every
+variant, cream tiles in a pink rim with the part drawn from the ring's own drawing.
+
+Arguments: ring = bride | groom; kind = category | band | stone | setting; v = 1..6 (category: 1..3).
+A setting is shown on the top of a plain band round a pale stand-in stone, so it reads on its own.
+"""
+
+import svgkit as kit
+import strip_tile
+from svgkit import num as n
+
+import ring_model as rm
+
+LABELS = {1: 'Band', 2: 'Stone', 3: 'Setting'}
+
+
+def around(x, y, k, body):
+    """body (in ring units) scaled by k with the ring point (x, y) on the tile's centre"""
+    return f'<g transform="scale({n(k)}) translate({n(-x)} {n(-y)})">{body}</g>'
+
+
+def ghost(r):
+    g = rm.ring(r)
+    return (f'<circle cx="{n(rm.AXIS_X)}" cy="{n(g["stone_y"])}" r="{n(g["stone_r"] * 0.9)}" fill="#FFFFFF" fill-opacity="0.55" '
+            f'stroke="#C98AA8" stroke-width="2" stroke-dasharray="5 4"/>')
+
+
+def plain_top(r):
+    """the upper arc of a plain gold band, for a setting to sit on"""
+    g = rm.ring(r)
+    return (f'<path d="{rm.arc_band(rm.AXIS_X, rm.RING_CY, g["R"], g["R"] - g["t"], -180, 0)}" fill="url(#j-gold)" '
+            'stroke="#7A4C08" stroke-width="1.6"/>')
+
+
+def content(r, kind, v):
+    g = rm.ring(r)
+    if kind == 'band':
+        d, body = rm.band(r, v)
+        return d, around(rm.AXIS_X, rm.RING_CY, 0.4, body)
+    if kind == 'stone':
+        d, body = rm.stone(r, v)
+        return d, around(rm.AXIS_X, g['stone_y'] + 8, 0.9, body)
+    d, body = rm.setting(r, v)
+    return d, around(rm.AXIS_X, g['stone_y'] + 26, 0.58, plain_top(r) + body + ghost(r))
+
+
+def category(r, v):
+    v = int(v)
+    if v == 1:
+        d, body = rm.band(r, 1)
+        c = around(rm.AXIS_X, rm.RING_CY, 0.3, body)
+    elif v == 2:
+        d, body = rm.stone(r, 1 if r == 'bride' else 3, with_collet=False)
+        c = around(rm.AXIS_X, rm.ring(r)['stone_y'], 0.9, body)
+    else:
+        d, body = rm.setting(r, 5)
+        c = around(rm.AXIS_X, rm.ring(r)['stone_y'] + 20, 0.52, plain_top(r) + body + ghost(r))
+    return d, f'<g transform="translate(0 -9)">{c}</g>'
+
+
+def svg(**args):
+    w, h = kit.canvas(__file__, args)
+    r, kind, v = args['ring'], args['kind'], args['v']
+    if kind == 'category':
+        d, body = category(r, v)
+        tdefs, tbody = strip_tile.tile(w, h, body, d, label=LABELS[int(v)])
+    else:
+        d, body = content(r, kind, v)
+        tdefs, tbody = strip_tile.tile(w, h, body, d)
+    return kit.doc(w, h, tbody, tdefs)
