@@ -20,6 +20,8 @@ bool playMoves(eng::Engine& engine, const std::string& scriptFile) {
         return false;
     }
     eng::Dispatcher& input = engine.input();
+    // Design units: x follows the window's width, as the screens place their nodes.
+    const float sx = engine.visibleSize().width / 768.0f;
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -28,12 +30,14 @@ bool playMoves(eng::Engine& engine, const std::string& scriptFile) {
         if (!(words >> verb)) continue;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0, seconds = 0;
         int steps = 10;
-        if (verb == "tap" && words >> x1 >> y1) {
+        const bool read = (verb == "tap" && words >> x1 >> y1) || (verb == "drag" && words >> x1 >> y1 >> x2 >> y2);
+        x1 *= sx, x2 *= sx;
+        if (verb == "tap" && read) {
             input.touch(eng::TouchPhase::Began, 1, {x1, y1});
             step(engine, 1);
             input.touch(eng::TouchPhase::Ended, 1, {x1, y1});
             step(engine, 1);
-        } else if (verb == "drag" && words >> x1 >> y1 >> x2 >> y2) {
+        } else if (verb == "drag" && read) {
             words >> steps;
             steps = std::max(1, steps);
             input.touch(eng::TouchPhase::Began, 1, {x1, y1});
