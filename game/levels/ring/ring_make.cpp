@@ -17,12 +17,12 @@ using namespace eng::act;
 using namespace ring;
 
 std::string RingDesign::picture(const char* kind, int a, int b) const {
-    std::string name = std::string(spec_.prefix) + "_" + kind + std::to_string(a);
+    std::string name = std::string(setup_.prefix) + "_" + kind + std::to_string(a);
     if (b >= 0) name += std::to_string(b);
     return name + ".png";
 }
 
-RingDesign::RingDesign(const RingSceneSpec& spec) : spec_(spec) {
+RingDesign::RingDesign(const RingSceneSetup& setup) : setup_(setup) {
     mainBackground = addSprite("RS_BG.png", {}, 0);
     mainBackground->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     stripPanel = addSprite("Card_Panel.png", {384, 0}, 0);
@@ -31,8 +31,8 @@ RingDesign::RingDesign(const RingSceneSpec& spec) : spec_(spec) {
     ringBoxFront = addSprite("RS_RingBox2.png", kRingBoxAt, 1);
     ringParts[0] = addSprite(picture("Use", 1, 1), kPart1At, 0);
     // Part 3 first, so part 2 (the main stone) is drawn over it.
-    ringParts[2] = addSprite(picture("Use", 3, 1), spec_.upperPartsAt, 0);
-    ringParts[1] = addSprite(picture("Use", 2, 1), spec_.upperPartsAt, 0);
+    ringParts[2] = addSprite(picture("Use", 3, 1), setup_.upperPartsAt, 0);
+    ringParts[1] = addSprite(picture("Use", 2, 1), setup_.upperPartsAt, 0);
     ringParts[1]->setVisible(false);
     ringParts[2]->setVisible(false);
     closeButton = addSprite("Thumb_Close.png", kCloseParked, 0);
@@ -48,7 +48,7 @@ RingDesign::RingDesign(const RingSceneSpec& spec) : spec_(spec) {
             ThumbStrip::addButton(thumbStrips[c - 1], picture("Panel", c, v),
                                   {kThumbFirstX + kThumbPitch * float(v - 1), kThumbY}, [this, c, v] { Thumb_Click(c, v); });
     }
-    attachChrome(spec_.self);
+    attachChrome(setup_.self);
     listenForTouches();
 }
 
@@ -83,7 +83,7 @@ void RingDesign::Thumb_OUT() {
         thumbStrips[category - 1]->runAction(moveTo(kSlide, DesignPos(kStripOut)));
     closeButton->runAction(moveTo(kSlide, DesignPos(kCloseParked)));
     if (part2Chosen == 1 && part3Chosen == 1) {
-        if (spec_.unlocksLevel3) UnlockNextLevel(3);
+        if (setup_.unlocksLevel3) UnlockNextLevel(3);
         nextButton->runAction(moveTo(kSlide, DesignPos(kNextShown)));
         NextPulse(nextButton, DesignScale);
     }
@@ -115,12 +115,12 @@ void RingDesign::touchBegan(eng::Touch& t) {
 }
 
 void RingDesign::FIRST_SCREEN_OUT() {
-    if (!sceneExists(spec_.next)) {
-        ENG_LOGI("ring", "%s is not in the game yet", sceneName(spec_.next));
+    if (!sceneExists(setup_.next)) {
+        ENG_LOGI("ring", "%s is not in the game yet", sceneName(setup_.next));
         return;
     }
-    if (spec_.advertBeforeNext) AdCall_Jni::showFullScreenAd();
-    changeScene(spec_.next, kNextFade);
+    if (setup_.advertBeforeNext) AdCall_Jni::showFullScreenAd();
+    changeScene(setup_.next, kNextFade);
 }
 
 void RingDesign::touchMoved(eng::Touch& t) { touchPoint = toLayer(t); }

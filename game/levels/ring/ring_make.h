@@ -16,7 +16,7 @@ namespace game {
 
 class RingDesign : public LevelScene {
 public:
-    explicit RingDesign(const ring::RingSceneSpec& spec);
+    explicit RingDesign(const ring::RingSceneSetup& setup);
 
     int chosen(int c) const { return categoryChoice[c - 1]; }
     eng::Sprite* part(int k) const { return ringParts[k - 1]; }
@@ -33,7 +33,7 @@ private:
     void FIRST_SCREEN_OUT();
     std::string picture(const char* kind, int a, int b = -1) const;
 
-    const ring::RingSceneSpec& spec_;
+    const ring::RingSceneSetup& setup_;
     eng::Sprite* mainBackground = nullptr;
     eng::Sprite* stripPanel = nullptr;
     eng::Sprite* ringBoxBack = nullptr;

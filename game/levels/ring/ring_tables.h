@@ -9,7 +9,7 @@
 
 namespace game::ring {
 
-struct RingSceneSpec {
+struct RingSceneSetup {
     SceneId self;
     const char* prefix;        // "RS2" or "RS1": picture names begin with it
     eng::Vec2 upperPartsAt;    // parts 2 and 3 share one point
@@ -18,8 +18,8 @@ struct RingSceneSpec {
     SceneId next;
 };
 
-inline constexpr RingSceneSpec kRingMake{SceneId::Ring_Make, "RS2", {350, 520}, false, false, SceneId::Ring_Make_2};
-inline constexpr RingSceneSpec kRingMake2{SceneId::Ring_Make_2, "RS1", {348, 524}, true, true, SceneId::SpaScene};
+inline constexpr RingSceneSetup kRingMake{SceneId::Ring_Make, "RS2", {350, 520}, false, false, SceneId::Ring_Make_2};
+inline constexpr RingSceneSetup kRingMake2{SceneId::Ring_Make_2, "RS1", {348, 524}, true, true, SceneId::SpaScene};
 
 inline constexpr int kCategories = 3;
 inline constexpr int kVariants = 6;
