@@ -217,13 +217,14 @@ def button_fit(w, h, bw, bh, spread=1.04):
     """where a bw x bh button sits on a w x h canvas and how its shadow falls, so that the shadow
     shows clearly below the button and still ends inside the canvas (which the game hit-tests).
 
-    Returns (cy, shadow_dy, shadow_blur, shadow_spread): the button's centre is cy above the canvas
-    centre (a thin margin stays over its top), the room left below it holds the shadow's offset plus
-    two blur radii, and the shadow is a little wider than the button where the canvas has room."""
+    Returns (cy, shadow_dy, shadow_blur, shadow_spread): the button's centre is cy from the canvas
+    centre (a thin margin, room for the rim's outline, stays over its top), the room left below it
+    holds the shadow's offset plus two blur radii, and the shadow is a little wider than the button
+    where the canvas has room for its blur, a little narrower where it has not."""
     space = h - bh
-    top = max(1.5, space * 0.12)
+    top = max(2.5, space * 0.12)
     cy = -(space / 2 - top)
     room = space - top
     dy, sd = room * 0.55, room * 0.2
-    sx = min(spread, max(1.0, (w - 4 * sd - 1) / bw))
+    sx = min(spread, (w - 4 * sd - 2) / bw)
     return cy, dy, sd, (sx, 1.0)

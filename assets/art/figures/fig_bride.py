@@ -14,6 +14,8 @@ import re
 
 from fig_paint import GOLD_DEFS, MARIGOLDS, P, mirror
 import fig_face as F
+import fig_outfits as O
+import fig_pose as Q
 from fig_hair import HEAD_T
 
 
@@ -35,6 +37,17 @@ FB_DEFS = '''
     <stop offset="0.3" stop-color="@SKL@"/>
     <stop offset="0.7" stop-color="@SKB@"/>
     <stop offset="1" stop-color="@SKS@"/>
+  </linearGradient>
+  <radialGradient id="f-hand" cx="0.35" cy="0.3" r="0.8">
+    <stop offset="0" stop-color="@SKL@"/>
+    <stop offset="0.6" stop-color="@SKB@"/>
+    <stop offset="1" stop-color="@SKS@"/>
+  </radialGradient>
+  <linearGradient id="f-sleeve" x1="0" y1="0" x2="1" y2="0">
+    <stop offset="0" stop-color="@BSD@"/>
+    <stop offset="0.35" stop-color="@BSL@"/>
+    <stop offset="0.7" stop-color="@BSB@"/>
+    <stop offset="1" stop-color="@BSD@"/>
   </linearGradient>
   <linearGradient id="f-neck" x1="0" y1="225" x2="0" y2="300" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="@SKS@"/>
@@ -70,6 +83,8 @@ FB_DEFS = '''
     <circle cx="16.5" cy="16.5" r="1.6" fill="#F7C948"/>
   </pattern>
   <pattern id="f-butisBig" width="34" height="34" patternUnits="userSpaceOnUse">@BUTI@</pattern>
+  <clipPath id="f-half0"><rect x="0" y="0" width="383.5" height="1024"/></clipPath>
+  <clipPath id="f-half383"><rect x="383.5" y="0" width="384.5" height="1024"/></clipPath>
   <linearGradient id="f-jutti" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#FFE58A"/>
     <stop offset="1" stop-color="#C7861A"/>
@@ -83,15 +98,10 @@ CHOLI = ('M 352 286 C 340 288 330 292 324 300 C 322 318 330 336 334 350 C 338 38
          'L 422 424 C 426 404 432 380 436 350 C 440 336 448 318 446 300 C 440 292 430 288 418 286 '
          'C 410 300 398 314 385 316 C 372 314 360 300 352 286 Z')
 NECKLINE = 'M 352 287 C 360 301 372 315 385 317 C 398 315 410 301 418 287'
-# her right arm (the left one is its mirror): a round shoulder, a slim upper arm, an elbow that turns
-# out, a forearm that tapers to a narrow wrist at (346, 514); the hands meet under the posy at (387, 532)
-ARM_R = ('M 306 295 C 295 322 288 356 284 392 C 281 414 278 432 279 447 '
-         'C 282 469 297 490 317 506 C 326 513 333 518 340 522 '
-         'L 352 506 C 345 501 338 495 331 488 C 319 476 310 463 306 452 '
-         'C 305 436 309 414 314 393 C 320 368 329 342 340 313 Z')
-ARM_L = mirror(ARM_R, 774)
-ELBOW_R = 'M 282 440 C 286 449 293 455 301 457'
-WRIST_R = 'M 335 505 C 340 510 345 514 350 516'
+# her arms in the posy pose (fig_pose holds the poses): the hands meet in front at (387, 532)
+ARM_R, ARM_L = Q.arm_paths('posy')
+ELBOW_R = Q.ELBOW['posy']
+
 # the dupatta over her left shoulder falls behind her left arm and ends inside the hem's width; the
 # front end hangs from her right forearm straight down over the skirt (both stay within x 218-560)
 DUP_BACK = ('M 444 296 C 476 300 494 330 498 380 C 505 470 524 640 552 858 C 542 870 528 872 518 866 '
@@ -99,6 +109,7 @@ DUP_BACK = ('M 444 296 C 476 300 494 330 498 380 C 505 470 524 640 552 858 C 542
 DUP_FRONT = ('M 292 456 C 300 474 314 488 332 497 C 320 566 300 650 284 740 C 276 786 270 828 266 862 '
              'C 252 870 234 870 220 862 C 226 800 236 720 248 640 C 258 572 272 506 292 456 Z')
 DUP_FRONT_END = 'M 220 862 C 234 870 252 870 266 862'
+
 
 def paisleys():
     """a row of gold paisleys riding just above the hem"""
@@ -115,17 +126,6 @@ def paisleys():
     return ''.join(out)
 
 
-def back_dupatta(pal):
-    """the dupatta falling behind her left arm"""
-    return P(f'''
-  <!-- dupatta falling behind her left arm -->
-  <path d="{DUP_BACK}" fill="url(#f-dupatta)" opacity="0.92" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
-  <path d="{DUP_BACK}" fill="url(#f-butis)" opacity="0.8"/>
-  <path d="M 540 888 C 512 700 486 540 470 420" fill="none" stroke="url(#gold)" stroke-width="5"/>
-  <path d="M 504 420 C 520 560 540 700 566 860" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.3"/>
-''', pal)
-
-
 # The body in pieces, back to front, so the dress-up can lay a dress over the same body and a card can
 # show the dress alone: skirt and choli and waistband are the dress; feet, arms, neck and chest are her.
 DRESS = ('skirt', 'choli', 'waistband')
@@ -133,8 +133,13 @@ BODY_ORDER = ('skirt', 'feet', 'arms', 'neck', 'chest', 'choli', 'waistband')
 
 
 def piece(name, pal):
-    """one piece of the body, filled with a person's colours"""
-    arm = lambda d: f'<path d="{d}" fill="url(#f-arm)" stroke="@SKO@" stroke-width="2.4" stroke-linejoin="round"/>'
+    """one piece of the body, filled with a person's colours, in the cut her table names (CUT; the
+    A-line lehenga by default)"""
+    cut = pal.get('CUT', 'aline')
+    if cut != 'aline':
+        own = O.piece(name, pal, cut)
+        if own is not None:
+            return own
     if name == 'skirt':
         return P(f'''
   <!-- lehenga -->
@@ -164,14 +169,7 @@ def piece(name, pal):
   <path d="M 386 994 C 386 986 392 980 404 980 C 414 980 422 984 422 994 C 414 1002 392 1000 386 994 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="1.8"/>
 ''', pal)
     if name == 'arms':
-        return P(f'''
-  <!-- arms -->
-  {arm(ARM_R)}{arm(ARM_L)}
-  <path d="{ELBOW_R}" fill="none" stroke="@SKC@" stroke-width="1.8" stroke-linecap="round" opacity="0.6"/>
-  <path d="{mirror(ELBOW_R, 774)}" fill="none" stroke="@SKC@" stroke-width="1.8" stroke-linecap="round" opacity="0.6"/>
-  <path d="M 300 330 C 294 360 290 390 287 420 M 474 330 C 480 360 484 390 487 420" fill="none" stroke="@SKH@" stroke-width="3.5" stroke-linecap="round" opacity="0.45"/>
-  <path d="M 332 320 C 322 356 312 396 305 436 C 308 462 324 486 350 508 M 442 320 C 452 356 462 396 469 436 C 466 462 450 486 424 508" fill="none" stroke="@SKS@" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
-''', pal)
+        return '  <!-- arms -->' + Q.arms(pal, pal.get('POSE', 'posy'))
     if name == 'neck':
         return P('''
   <!-- neck -->
@@ -211,36 +209,21 @@ def body(pal, pieces=BODY_ORDER):
 
 
 def hands(pal):
-    # hands together in front, holding a small marigold posy
-    return P('''
-  <g transform="translate(387 532)">
-    <path d="M -8 10 L -14 28 M 0 12 L 0 30 M 8 10 L 14 28" stroke="#3E9C55" stroke-width="3" stroke-linecap="round"/>
-    <path d="M -22 8 C -34 2 -36 -10 -28 -16 C -20 -8 -12 -2 -6 2 Z" fill="#47A85E" stroke="#1E6B33" stroke-width="1.3"/>
-    <path d="M 22 8 C 34 2 36 -10 28 -16 C 20 -8 12 -2 6 2 Z" fill="#3E9C55" stroke="#1E6B33" stroke-width="1.3"/>
-    <use xlink:href="#marigold" transform="translate(-14 -8) scale(0.95)"/>
-    <use xlink:href="#marigoldY" transform="translate(14 -8) scale(0.95)"/>
-    <use xlink:href="#rose" transform="translate(0 -20) scale(0.75)"/>
-    <path d="M -44 -16 C -34 -10 -26 0 -22 10 C -18 22 -6 26 -1 18 C 2 12 -4 4 -10 -2 C -18 -8 -28 -16 -36 -22 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
-    <path d="M 44 -16 C 34 -10 26 0 22 10 C 18 22 6 26 1 18 C -2 12 4 4 10 -2 C 18 -8 28 -16 36 -22 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
-    <path d="M -10 12 C -8 16 -6 17 -4 16 M 10 12 C 8 16 6 17 4 16" fill="none" stroke="@SKC@" stroke-width="1.5" stroke-linecap="round"/>
-  </g>''', pal)
+    """the hands of her pose (POSE: 'posy' by default) and what they hold"""
+    return Q.hands(pal, pal.get('POSE', 'posy'))
 
 
-def jewels_fb():
-    choker = 'M 368 282 C 374 296 396 296 402 282'
-    haar = 'M 366 286 C 352 302 360 322 385 326 C 410 322 418 302 404 286'
-    s = f'''
-  <!-- necklace -->
-  <path d="{haar}" fill="none" stroke="#8A5A10" stroke-width="5" stroke-linecap="round"/>
-  <path d="{haar}" fill="none" stroke="url(#gold)" stroke-width="3.2" stroke-linecap="round"/>
-  {''.join(f'<circle cx="{x}" cy="{y}" r="3" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="0.8"/>' for x, y in [(358, 300), (366, 316), (404, 316), (412, 300)])}
-  <path d="{choker}" fill="none" stroke="#8A5A10" stroke-width="8.5" stroke-linecap="round"/>
-  <path d="{choker}" fill="none" stroke="url(#gold)" stroke-width="6" stroke-linecap="round"/>
-  <circle cx="385" cy="293" r="3" fill="url(#emerald)" stroke="#0C5A37" stroke-width="0.7"/>
-  <path d="M 385 318 C 393 318 397 324 397 330 C 397 337 391 341 385 344 C 379 341 373 337 373 330 C 373 324 377 318 385 318 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.3"/>
-  <path d="M 385 323 C 390 323 392 327 392 331 C 392 335 388 338 385 339 C 382 338 378 335 378 331 C 378 327 380 323 385 323 Z" fill="url(#ruby)" stroke="#7A0C24" stroke-width="0.8"/>
-  <circle cx="382.5" cy="328" r="1.4" fill="#FFFFFF" opacity="0.85"/>
-  <use xlink:href="#twinkle" transform="translate(394 320) scale(0.55)"/>
+def jewels_fb(pal=None):
+    """her necklace (NECKL in her table: 'haar' by default), the armlet on her left upper arm where the
+    sleeve leaves it bare, and the bangles at her wrists"""
+    pal = pal or {}
+    s = O.necklace(pal.get('NECKL', 'haar'))
+    if pal.get('CUT', 'aline') == 'aline':
+        s += ARMLET
+    return s + Q.bangles(pal.get('POSE', 'posy'))
+
+
+ARMLET = '''
   <!-- armlet on her left upper arm (471, 388) -->
   <g transform="translate(471 388) rotate(-12)">
     <rect x="-15" y="-5" width="30" height="10" rx="4" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>
@@ -251,39 +234,67 @@ def jewels_fb():
     <circle cy="24" r="2.6" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6"/>
   </g>
 '''
-    # bangles: stacks across each forearm, near the wrists (348, 518) and (426, 518)
-    for (x, y, a) in [(340, 513, 52), (432, 513, -52)]:
-        s += f'<g transform="translate({x} {y}) rotate({a})">'
-        for i, (dx, col) in enumerate([(-9, 'url(#gold)'), (-4.5, 'url(#ruby)'), (0, 'url(#gold)'), (4.5, 'url(#ruby)'), (9, 'url(#gold)')]):
-            s += (f'<rect x="{dx - 2.2}" y="-13" width="4.4" height="26" rx="2.2" fill="{col}" stroke="#8A5A10" stroke-width="0.8"/>')
-        s += '<path d="M -9 -10 L 9 -10" stroke="#FFFFFF" stroke-width="1.2" opacity="0.6"/></g>'
-    return s
 
 
-def front_dupatta(pal):
+def back_dupatta(pal):
+    """the dupatta behind her: over her left shoulder and behind that arm, or (DUPATTA 'cape') round her
+    back behind both arms"""
+    if pal.get('DUPATTA') == 'cape':
+        return O.cape_back(pal)
     return P(f'''
-  <path d="{DUP_FRONT}" fill="url(#f-dupatta)" opacity="0.8" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
-  <path d="{DUP_FRONT}" fill="url(#f-butis)" opacity="0.8"/>
-  <path d="M 150 786 C 196 700 250 580 276 480" fill="none" stroke="url(#gold)" stroke-width="5"/>
-  <path d="M 150 850 C 140 830 140 806 150 786" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>
-  <path d="M 300 500 C 280 580 240 670 196 760" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
-  <path d="M 312 500 C 292 586 252 680 204 780 M 286 490 C 268 570 230 660 176 790" fill="none" stroke="@DPO@" stroke-width="2.6" stroke-linecap="round" opacity="0.35"/>
-  <g fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6"><circle cx="146" cy="796" r="2.6"/><circle cx="142" cy="812" r="2.6"/><circle cx="142" cy="828" r="2.6"/><circle cx="146" cy="843" r="2.6"/></g>
+  <!-- dupatta falling behind her left arm -->
+  <path d="{DUP_BACK}" fill="url(#f-dupatta)" opacity="0.92" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="{DUP_BACK}" fill="url(#f-butis)" opacity="0.8"/>
+  <path d="M 518 866 C 498 700 482 540 468 420" fill="none" stroke="url(#gold)" stroke-width="5"/>
+  <path d="M 500 420 C 514 560 530 700 546 846" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.3"/>
+  <path d="M 518 866 C 528 872 542 870 552 858" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>
 ''', pal)
 
 
+def front_dupatta(pal):
+    """the dupatta's front end: hanging from her right forearm, or (DUPATTA 'cape') from both elbows"""
+    if pal.get('DUPATTA') == 'cape':
+        return O.cape_front(pal)
+    return P(f'''
+  <path d="{DUP_FRONT}" fill="url(#f-dupatta)" opacity="0.82" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="{DUP_FRONT}" fill="url(#f-butis)" opacity="0.8"/>
+  <path d="M 220 862 C 226 800 236 720 248 640 C 258 572 272 506 292 456" fill="none" stroke="url(#gold)" stroke-width="5"/>
+  <path d="{DUP_FRONT_END}" fill="none" stroke="#8A5A10" stroke-width="9" stroke-linecap="round"/>
+  <path d="{DUP_FRONT_END}" fill="none" stroke="url(#gold)" stroke-width="6" stroke-linecap="round"/>
+  <path d="M 306 500 C 292 580 276 680 262 800" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
+  <path d="M 318 506 C 302 590 290 690 278 820 M 286 500 C 270 580 256 680 246 820" fill="none" stroke="@DPO@" stroke-width="2.6" stroke-linecap="round" opacity="0.35"/>
+  <g fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6"><circle cx="224" cy="872" r="2.6"/><circle cx="236" cy="876" r="2.6"/><circle cx="249" cy="876" r="2.6"/><circle cx="261" cy="872" r="2.6"/></g>
+''', pal)
+
+
+EYE_SCALE = 1.15
+"""the full figure's eyes are drawn this much bigger than the close-up's, each about its own centre, so
+they still read as big eyes at the figure's size"""
+
+
+def big_eyes(svg):
+    """an eye-region drawing (close-up sheet units) with each eye enlarged about its centre; the two
+    halves are cut at the middle of the face so each eye scales on its own"""
+    k = EYE_SCALE
+    out = ''
+    for cx, (x0, x1) in ((293, (0, 383.5)), (474, (383.5, 768))):
+        out += (f'<g clip-path="url(#f-half{int(x0)})"><g transform="translate({cx} 412) scale({k}) translate({-cx} -412)">'
+                f'{svg}</g></g>')
+    return out
 
 
 def face(bride, eyes='open'):
     """the close-up face and features without hair or ear jewellery (close-up sheet units); closed eyes
-    swap the whites, irises and lashes for the lids, under the eye shadow"""
+    swap the whites, irises and lashes for the lids, under the eye shadow. The eyes are EYE_SCALE times
+    the close-up's and the brows sit a little higher to leave them room."""
     pal = bride.pal
     _, head_part = F._split_base(pal)
     if eyes == 'open':
-        eye = F.eyeshadow(pal) + F.eye_white(pal) + F.blush(pal) + F.irises(pal) + bride.lashes(pal)
+        eye = F.eyeshadow(pal) + F.eye_white(pal) + F.irises(pal) + bride.lashes(pal)
     else:
-        eye = F.closed_eyes(pal) + F.blush(pal)
-    return head_part + eye + bride.brows(pal) + F.lips(pal) + F.bindi(pal) + F.nose_ring(pal)
+        eye = F.closed_eyes(pal)
+    brows = f'<g transform="translate(0 -6)">{bride.brows(pal)}</g>'
+    return head_part + big_eyes(eye) + F.blush(pal) + brows + F.lips(pal) + F.bindi(pal) + F.nose_ring(pal)
 
 
 def figure(bride, eyes='open'):
@@ -298,7 +309,7 @@ def figure(bride, eyes='open'):
              hair.body_front(pal),
              in_head(hair.head_front(pal)),
              in_head(F.earrings(pal) + F.tikka(pal)),
-             jewels_fb(),
+             jewels_fb(pal),
              '' if veiled else front_dupatta(pal),
              hands(pal)]
     return f'<g id="bride{bride.number}_fullbody">' + ''.join(parts) + '</g>'

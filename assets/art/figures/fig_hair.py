@@ -159,13 +159,40 @@ def _b2_backhair():
     return f'<path d="{B2_BACKHAIR}" fill="url(#c-hairBack)" stroke="@HRO@" stroke-width="3"/>'
 
 
+BUN = (640, 446, 58)
+"""bride 2's bun: centre and radius, high behind her left ear so it stands clear of the earring"""
+
+
 def _b2_bun():
-    jas = ''.join(f'<use xlink:href="#jasmine" transform="translate({x} {y}) scale(1.3)"/>'
-                  for x, y in [(574, 548), (580, 520), (598, 502), (624, 498), (648, 508), (662, 532), (662, 560), (650, 584), (628, 596)])
+    """a coiled bun with its own shine, wrapped round its outer side by a gajra of jasmine"""
+    import math
+    cx, cy, r = BUN
+    coils = ''.join(f'<path d="M {cx + rr * math.cos(a0):.1f} {cy + rr * math.sin(a0):.1f} A {rr} {rr} 0 0 1 '
+                    f'{cx + rr * math.cos(a0 + 2.3):.1f} {cy + rr * math.sin(a0 + 2.3):.1f}"/>'
+                    for rr, a0 in ((46, -2.6), (46, 0.4), (32, -1.4), (32, 1.8), (18, -0.4)))
+    shine = (f'M {cx - 44} {cy - 14} C {cx - 38} {cy - 40} {cx - 12} {cy - 54} {cx + 14} {cy - 52} '
+             f'C {cx - 6} {cy - 44} {cx - 26} {cy - 30} {cx - 34} {cy - 6} Z')
+    gajra, buds = [], []
+    for i in range(17):
+        a = math.radians(-80 + i * 14)
+        gajra.append(f'<use xlink:href="#jasmine" transform="translate({cx + (r + 2) * math.cos(a):.1f} {cy + (r + 2) * math.sin(a):.1f}) '
+                     f'rotate({i * 41 % 360}) scale(1.55)"/>')
+        b = math.radians(-73 + i * 14)
+        buds.append(f'<ellipse cx="{cx + (r - 10) * math.cos(b):.1f}" cy="{cy + (r - 10) * math.sin(b):.1f}" rx="4.2" ry="6.5" '
+                    f'transform="rotate({math.degrees(b) + 90:.0f} {cx + (r - 10) * math.cos(b):.1f} {cy + (r - 10) * math.sin(b):.1f})"/>')
+    roses = ''.join(f'<use xlink:href="#rose" transform="translate({cx + (r + 4) * math.cos(math.radians(a)):.1f} {cy + (r + 4) * math.sin(math.radians(a)):.1f}) scale(0.7)"/>'
+                    for a in (-30, 60))
     return f'''
-    <circle cx="618" cy="548" r="52" fill="url(#c-hair)" stroke="@HRO@" stroke-width="3"/>
-    <path d="M 578 530 C 596 506 636 502 660 520 M 576 558 C 596 538 640 536 664 552" fill="none" stroke="@HRS@" stroke-width="3.5" stroke-linecap="round" opacity="0.6"/>
-    {jas}'''
+    <circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="3"/>
+    <clipPath id="v-bunClip"><circle cx="{cx}" cy="{cy}" r="{r}"/></clipPath>
+    <g clip-path="url(#v-bunClip)">
+      <g fill="none" stroke="@HRO@" stroke-width="5" stroke-linecap="round" opacity="0.55">{coils}</g>
+      <g fill="none" stroke="@HRS@" stroke-width="3" stroke-linecap="round" opacity="0.6" transform="translate(-4 -4)">{coils}</g>
+      <path d="{shine}" fill="@HRS@" opacity="0.75"/>
+    </g>
+    <g fill="#F7F2E6" stroke="#D6CDBA" stroke-width="0.9">{''.join(buds)}</g>
+    {''.join(gajra)}
+    {roses}'''
 
 
 def _b2_crown():
@@ -186,16 +213,33 @@ VEIL_BODY = ('M 383 40 C 446 40 484 82 486 138 C 488 196 492 246 504 300 C 524 3
 VEIL_BODY_HEM = ('M 232 668 C 266 684 300 690 330 684 L 440 684 C 470 690 504 684 538 668')
 
 
+VEIL_BODY_SIDE = 'M 486 138 C 488 196 492 246 504 300 C 524 380 546 470 552 560 C 554 600 548 640 538 668'
+
+
 def _b2_veil_body():
+    """the long sheer veil: soft folds falling from the crown, gold borders down both edges and along
+    the hem, and gold beads at the hem"""
+    from fig_paint import mirror
     scallops = ''.join(f'<circle cx="{x}" cy="{686 + 3 * ((i % 2) - 0.5):.1f}" r="3.2" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="0.7"/>'
                        for i, x in enumerate(range(244, 530, 18)))
+    light = 'M 300 250 C 284 360 264 480 252 640 M 470 250 C 486 360 506 480 518 640 M 322 240 C 312 360 300 500 292 660'
+    dark = 'M 290 300 C 276 400 258 520 246 650 M 480 300 C 494 400 512 520 524 650 M 458 250 C 464 380 472 520 476 670'
     return f'''
-  <path d="{VEIL_BODY}" fill="url(#f-dupatta)" opacity="0.82" stroke="@DPO@" stroke-width="2" stroke-linejoin="round"/>
-  <path d="{VEIL_BODY}" fill="url(#f-butis)" opacity="0.7"/>
-  <path d="M 276 330 C 256 420 238 520 236 640 M 494 330 C 514 420 532 520 534 640" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
-  <path d="M 262 380 C 246 460 236 560 240 660 M 508 380 C 524 460 534 560 530 660" fill="none" stroke="@DPO@" stroke-width="2.2" stroke-linecap="round" opacity="0.35"/>
-  <path d="{VEIL_BODY_HEM}" fill="none" stroke="#8A5A10" stroke-width="7" stroke-linecap="round"/>
-  <path d="{VEIL_BODY_HEM}" fill="none" stroke="url(#gold)" stroke-width="4.5" stroke-linecap="round"/>
+  <path d="{VEIL_BODY}" fill="url(#f-dupatta)" opacity="0.85" stroke="@DPO@" stroke-width="2" stroke-linejoin="round"/>
+  <clipPath id="v-veilClip"><path d="{VEIL_BODY}"/></clipPath>
+  <g clip-path="url(#v-veilClip)">
+    <path d="{VEIL_BODY}" fill="url(#f-butis)" opacity="0.6"/>
+    <path d="{dark}" fill="none" stroke="@DPO@" stroke-width="7" stroke-linecap="round" opacity="0.3" filter="url(#soft2)"/>
+    <path d="{light}" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.4" filter="url(#soft2)"/>
+    <path d="{light}" fill="none" stroke="#FFFFFF" stroke-width="1.8" stroke-linecap="round" opacity="0.55" transform="translate(3 0)"/>
+  </g>
+  <g fill="none" stroke-linecap="round">
+    <path d="{VEIL_BODY_SIDE}" stroke="#8A5A10" stroke-width="8"/><path d="{mirror(VEIL_BODY_SIDE, 766)}" stroke="#8A5A10" stroke-width="8"/>
+    <path d="{VEIL_BODY_SIDE}" stroke="url(#gold)" stroke-width="5.5"/><path d="{mirror(VEIL_BODY_SIDE, 766)}" stroke="url(#gold)" stroke-width="5.5"/>
+    <path d="{VEIL_BODY_SIDE}" stroke="#B8751A" stroke-width="2.2" stroke-dasharray="0 7"/><path d="{mirror(VEIL_BODY_SIDE, 766)}" stroke="#B8751A" stroke-width="2.2" stroke-dasharray="0 7"/>
+  </g>
+  <path d="{VEIL_BODY_HEM}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>
+  <path d="{VEIL_BODY_HEM}" fill="none" stroke="url(#gold)" stroke-width="5.5" stroke-linecap="round"/>
   {scallops}'''
 
 

@@ -9,14 +9,14 @@ import fig_hair as H
 
 # ------------------------------------------------------------------ face outlines (close-up sheet units)
 FACE_OVAL = F.FACE
-# heart: broad cheekbones, narrow jaw, small pointed chin
-FACE_HEART = ('M 384 128 C 502 128 585 208 585 330 C 585 392 580 432 566 468 C 548 526 504 582 446 620 '
-              'C 424 634 402 643 384 643 C 366 643 344 634 322 620 C 264 582 220 526 202 468 '
-              'C 188 432 183 392 183 330 C 183 208 266 128 384 128 Z')
-# round: full cheeks, broad soft chin
-FACE_ROUND = ('M 384 128 C 502 128 582 208 583 330 C 586 396 588 450 583 496 C 575 568 530 616 464 630 '
-              'C 438 636 410 637 384 637 C 358 637 330 636 304 630 C 238 616 193 568 185 496 '
-              'C 180 450 182 396 185 330 C 186 208 266 128 384 128 Z')
+# heart: broad cheekbones, a jaw that narrows fast to a small pointed chin below the oval's
+FACE_HEART = ('M 384 128 C 504 128 588 208 588 330 C 588 390 584 430 570 466 C 550 520 502 576 442 624 '
+              'C 420 640 402 650 384 656 C 366 650 348 640 326 624 C 266 576 218 520 198 466 '
+              'C 184 430 180 390 180 330 C 180 208 264 128 384 128 Z')
+# round: full cheeks that swell out below the ears, a wide jaw and a broad soft chin
+FACE_ROUND = ('M 384 128 C 502 128 582 208 582 330 C 582 400 586 460 584 510 C 578 578 530 626 454 634 '
+              'C 430 636 406 637 384 637 C 362 637 338 636 314 634 C 238 626 190 578 184 510 '
+              'C 182 460 186 400 186 330 C 186 208 266 128 384 128 Z')
 
 # ------------------------------------------------------------------ colours
 # skin: light, base, shade, outline, ear, cast shadow, crease, highlight
@@ -30,24 +30,31 @@ SKIN = {
 # HR*: hair light, dark, back, outline, sheen; IR*: iris centre, mid, rim; ES*: eye shadow; BLU/BLO: blush
 # colour and strength; LP*: lipstick, LN*: natural lips; BS*: outfit dark, light, base, outline;
 # DP*: dupatta or veil; BUTI: the gold motif on the lehenga; LSH lashes; BRW/BRL brows.
+# The full figure's own design: CUT (fig_bride's 'aline' lehenga, fig_outfits' 'flare' and 'jacket'),
+# POSE (fig_pose: 'posy', 'skirt', 'garland'), NECKL (the necklace: 'haar', 'rani', 'collar') and
+# DUPATTA ('shoulder': over her left shoulder and right forearm, 'veil': worn over the head by the
+# hairstyle, 'cape': round her back and over both elbows).
 PAL = {
     1: dict(SKIN[1], FACE=FACE_OVAL,
             HRL='#4E2E1F', HRD='#2A170F', HRX='#1A0D08', HRO='#170A05', HRS='#A5704D',
             IRL='#D39A5A', IRM='#7E4524', IRD='#2E150A', ESD='#C4468A', ESL='#E889B4', BLU='#FF5F8C', BLO='0.62',
             LPL='#EC5A80', LPD='#BF2650', LPO='#94203F', LNL='#E0837E', LND='#C2555C', LNO='#9A4048',
             BSD='#8E0F31', BSL='#D9224E', BSB='#C81A46', BSO='#6E0A24', DPL='#FFB347', DPD='#F2711C', DPO='#C2561A', BUTI='diamond',
+            CUT='aline', POSE='posy', NECKL='haar', DUPATTA='shoulder',
             LSH='#2A130A', BRW='#4A2A1A', BRL='#6E4630'),
     2: dict(SKIN[2], FACE=FACE_HEART,
             HRL='#2E2E40', HRD='#121219', HRX='#07070C', HRO='#05050A', HRS='#7080A8',
             IRL='#A8703E', IRM='#52290F', IRD='#1A0A04', ESD='#7E3FA8', ESL='#B07AD8', BLU='#E8487A', BLO='0.5',
             LPL='#C23A6E', LPD='#8A1442', LPO='#5E0A2C', LNL='#B8606A', LND='#8E3A48', LNO='#6A2430',
             BSD='#7E0C4C', BSL='#EE4A9A', BSB='#D02A80', BSO='#54062F', DPL='#FFD0E4', DPD='#F58AB9', DPO='#B83A78', BUTI='flower',
+            CUT='flare', POSE='skirt', NECKL='rani', DUPATTA='veil',
             LSH='#100604', BRW='#1C100A', BRL='#3A2A22'),
     3: dict(SKIN[3], FACE=FACE_ROUND,
             HRL='#8A4A26', HRD='#4E2613', HRX='#2E160A', HRO='#2A1208', HRS='#D08A58',
             IRL='#C9B25A', IRM='#6E7A32', IRD='#2A3212', ESD='#E07A3A', ESL='#F6B070', BLU='#FF7A8C', BLO='0.55',
             LPL='#FF7A86', LPD='#D8405A', LPO='#A82C44', LNL='#F29A96', LND='#D86A70', LNO='#B04A52',
             BSD='#0A5E66', BSL='#1FA6A8', BSB='#138C92', BSO='#06424A', DPL='#FFB0A0', DPD='#FF7F7F', DPO='#D0505A', BUTI='paisley',
+            CUT='jacket', POSE='garland', NECKL='collar', DUPATTA='cape',
             LSH='#2A1208', BRW='#5A3420', BRL='#7E5236'),
     'groom': dict(SKIN['groom'], FACE=FACE_OVAL,
                   HRL='#3A2216', HRD='#1E120C', HRX='#120A06', HRO='#0E0704', HRS='#7A4A2E',

@@ -1,6 +1,8 @@
-"""Pictures of the two mehndi levels: the first bride's open hand with a henna mandala on the palm,
-dipped fingertips and a stack of bangles, beside a henna cone (level 4); and her foot from above with
-henna on the instep and toes, a toe ring and a belled anklet (level 5). Each shape is the union of a
+"""Pictures of the two mehndi levels: the first bride's open hand, palm towards us, with tapered
+fingers, a padded thumb, a lacy henna mandala on the palm and fine lace on every finger, bangles and
+her red sleeve, beside a henna cone (level 4); and her foot from its inner side, heel, arch and toes
+in size order, resting on a cushion under the hem of her lehenga, with henna along the side, red alta
+round the sole, a toe ring and a belled anklet round the ankle (level 5). Each shape is the union of a
 few rounded parts: they are stroked together first, then filled together, so the outline is one line."""
 
 import math
@@ -13,24 +15,10 @@ SKIN = L.PAL[1]
 HENNA = '#8A3414'
 
 
-def skin_defs(prefix, box):
-    x0, y0, x1, y1 = box
-    return f'''
-  <linearGradient id="{prefix}-skin" x1="{x0}" y1="{y0}" x2="{x1}" y2="{y1}" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="{SKIN['SKL']}"/><stop offset="0.55" stop-color="{SKIN['SKB']}"/><stop offset="1" stop-color="{SKIN['SKS']}"/>
-  </linearGradient>'''
-
-
 def union(parts, fill, outline, width):
     """parts drawn as one silhouette: their strokes first, then their fills over the inner halves"""
     return (f'<g fill="{outline}" stroke="{outline}" stroke-width="{width}" stroke-linejoin="round">{parts}</g>'
             f'<g fill="{fill}">{parts}</g>')
-
-
-def capsule(x, y, w, h, rot=0, cx=None, cy=None):
-    """a finger or toe: a w x h rectangle with round ends, top-left at (x, y), turned rot about (cx, cy)"""
-    t = f' transform="rotate({rot} {cx if cx is not None else x + w / 2} {cy if cy is not None else y + h})"' if rot else ''
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{w / 2}"{t}/>'
 
 
 def petal_ring(cx, cy, r, n, rx, ry, colour, phase=0.0):
@@ -190,10 +178,10 @@ def hand():
                     f'<path d="M {-w:.1f} {y} A {w:.1f} 11 0 0 0 {w:.1f} {y}" fill="none" stroke="{col}" stroke-width="7" stroke-linecap="round"/>'
                     f'<path d="M {-w + 8:.1f} {y + 5} A {w - 4:.1f} 9 0 0 0 -10 {y + 10}" fill="none" stroke="#FFFFFF" stroke-width="1.8" stroke-linecap="round" opacity="0.55"/>')
     # her red sleeve ends the arm, so nothing runs on behind the card's plaque
-    sleeve = (f'<path d="M -60 200 C -30 192 30 192 60 200 L 64 232 C 30 226 -30 226 -64 232 Z" fill="url(#m-sleeve)" stroke="#6E0A24" stroke-width="2.4" stroke-linejoin="round"/>'
+    sleeve = (f'<path d="M -60 200 C -30 192 30 192 60 200 L 63 226 C 30 220 -30 220 -63 226 Z" fill="url(#m-sleeve)" stroke="#6E0A24" stroke-width="2.4" stroke-linejoin="round"/>'
               '<path d="M -60 200 C -30 192 30 192 60 200" fill="none" stroke="#8A5A10" stroke-width="9" stroke-linecap="round"/>'
               '<path d="M -60 200 C -30 192 30 192 60 200" fill="none" stroke="url(#gold)" stroke-width="6" stroke-linecap="round"/>'
-              + ''.join(f'<circle cx="{x}" cy="214" r="2" fill="#F7C948"/>' for x in range(-48, 52, 16)))
+              + ''.join(f'<circle cx="{x}" cy="211" r="2" fill="#F7C948"/>' for x in range(-48, 52, 16)))
     hand_ = (union(hand_parts(), 'url(#m-skin)', SKIN['SKO'], 5)
              + f'<g clip-path="url(#m-handClip)">{shade}{creases}{palm_lace()}{fingers}{thumb}{wrist}</g>'
              + bangles + sleeve)
@@ -207,26 +195,26 @@ def hand():
     <circle cx="0" cy="52" r="5" fill="{h}"/>
   </g>'''
     art = ('<ellipse cx="240" cy="300" rx="170" ry="200" fill="#FFFFFF" opacity="0.3" filter="url(#soft8)"/>'
-           + f'<g transform="translate(228 298) rotate(-4) scale(0.9)">{hand_}</g>' + cone
+           + f'<g transform="translate(228 290) rotate(-4) scale(0.9)">{hand_}</g>' + cone
            + fx.sparkle(96, 200, 1.0) + fx.sparkle(110, 420, 0.7) + fx.sparkle(392, 330, 0.8))
     return defs, art
 
 
 # ------------------------------------------------------------------ the foot
 # Her right foot from its inner side, a little from above, resting on a cushion: local units, the sole
-# on y 0, the heel at the left, the toes to the right; the leg rises from the ankle into her lehenga.
-FOOT = ('M -120 -330 C -124 -250 -114 -190 -110 -156 C -106 -128 -122 -104 -134 -82 '
+# on y 0, the heel at the left, the toes to the right; the leg leans back from the ankle up to the hem
+# of her lehenga, which crosses the card's upper-left corner.
+FOOT = ('M -236 -390 C -190 -300 -122 -222 -110 -156 C -106 -128 -122 -104 -134 -82 '
         'C -148 -56 -148 -14 -128 -3 C -112 3 -90 3 -70 1 C -46 -1 -28 -12 -4 -12 C 20 -12 36 1 60 2 '
         'C 84 3 108 3 126 -4 C 144 -12 146 -36 130 -44 C 118 -50 100 -50 86 -48 '
-        'C 62 -54 30 -72 2 -96 C -22 -118 -38 -140 -40 -166 C -42 -230 -42 -280 -40 -330 Z')
+        'C 62 -54 30 -72 2 -96 C -22 -118 -38 -140 -40 -166 C -44 -220 -90 -320 -140 -410 Z')
 SOLE = 'M -142 -36 C -146 -12 -136 -2 -122 0 C -100 3 -80 2 -60 -2 C -36 -8 -20 -12 -4 -12 C 20 -12 36 1 60 2 C 84 3 108 3 130 -6'
 """the edge of the sole, painted with red alta"""
 # the smaller toes, behind the big toe and stepping back and up: (x, y, rx, ry), little toe first
 TOES = [(60, -72, 11.5, 11), (76, -68, 13, 12), (94, -62, 14.5, 13), (112, -55, 16, 14)]
 BIG_NAIL = 'M 117 -45 C 120 -50 131 -50 135 -43 C 133 -39 125 -38 120 -40 C 117 -41 116 -43 117 -45 Z'
-LEHENGA = ('M -190 -520 L -10 -520 C -6 -420 8 -330 30 -272 C -10 -254 -60 -248 -100 -248 '
-           'C -146 -248 -196 -254 -236 -270 C -214 -330 -200 -420 -190 -520 Z')
-HEM = 'M -236 -270 C -196 -254 -146 -248 -100 -248 C -60 -248 -10 -254 30 -272'
+LEHENGA = 'M -380 -640 L 40 -640 L 20 -440 C -80 -390 -150 -330 -240 -250 C -290 -206 -330 -184 -380 -170 Z'
+HEM = 'M 20 -440 C -80 -390 -150 -330 -240 -250 C -290 -206 -330 -184 -380 -170'
 
 
 def foot():
@@ -260,8 +248,8 @@ def foot():
     <ellipse cx="-86" cy="-140" rx="15" ry="12" fill="{SKIN['SKS']}" opacity="0.45" filter="url(#soft4)"/>
     <ellipse cx="-91" cy="-146" rx="7" ry="5" fill="{SKIN['SKH']}" opacity="0.6" filter="url(#soft2)"/>
     <path d="M -40 -18 C 0 -28 60 -10 110 -18 L 140 0 L -60 10 Z" fill="{SKIN['SKS']}" opacity="0.45" filter="url(#soft8)"/>
-    <path d="M -122 -300 C -112 -200 -122 -140 -146 -60" fill="none" stroke="{SKIN['SKS']}" stroke-width="16" opacity="0.5" filter="url(#soft8)"/>
-    <path d="M -56 -300 C -58 -240 -56 -196 -48 -166" fill="none" stroke="{SKIN['SKH']}" stroke-width="8" stroke-linecap="round" opacity="0.45" filter="url(#soft4)"/>
+    <path d="M -200 -330 C -140 -240 -118 -160 -146 -60" fill="none" stroke="{SKIN['SKS']}" stroke-width="16" opacity="0.5" filter="url(#soft8)"/>
+    <path d="M -120 -320 C -84 -260 -60 -210 -50 -170" fill="none" stroke="{SKIN['SKH']}" stroke-width="8" stroke-linecap="round" opacity="0.45" filter="url(#soft4)"/>
     <ellipse cx="122" cy="-26" rx="10" ry="7" fill="{SKIN['SKH']}" opacity="0.5" filter="url(#soft2)"/>
     <!-- henna: a mandala on the side of the foot, a vine along the instep, lace bands at the toe and ankle -->
     {mandala(-6, -50, 0.56)}
@@ -296,16 +284,16 @@ def foot():
               + f'<circle cx="{pts[5][0]:.1f}" cy="{pts[5][1] + 1:.1f}" r="5.2" fill="url(#ruby)" stroke="#7A0C24" stroke-width="1"/>')
     lehenga = (f'<path d="{LEHENGA}" fill="url(#f-hem)" stroke="#6E0A24" stroke-width="2.5" stroke-linejoin="round"/>'
                '<clipPath id="f-skirtClip"><path d="' + LEHENGA + '"/></clipPath>'
-               '<g clip-path="url(#f-skirtClip)"><g fill="#F7C948">' + ''.join(f'<path d="M {x} {y} l 3 6 l -3 6 l -3 -6 Z"/>' for x in range(-250, 60, 30) for y in (-350, -300)) + '</g>'
-               '<path d="M -150 -520 C -160 -400 -180 -320 -200 -240 M -40 -520 C -30 -400 -10 -320 10 -240" fill="none" stroke="#6E0A24" stroke-width="10" opacity="0.25" filter="url(#soft4)"/>'
-               '<path d="M -110 -520 C -112 -400 -118 -320 -124 -236" fill="none" stroke="#FF7A9C" stroke-width="12" opacity="0.3" filter="url(#soft4)"/></g>'
-               f'<path d="M -234 -282 C -196 -266 -146 -260 -100 -260 C -60 -260 -10 -266 28 -284" fill="none" stroke="#6E0A24" stroke-width="3" opacity="0.35"/>'
+               '<g clip-path="url(#f-skirtClip)"><g fill="#F7C948">' + ''.join(f'<path d="M {x} {y} l 3 6 l -3 6 l -3 -6 Z"/>' for x in range(-370, 40, 30) for y in range(-560, -200, 40)) + '</g>'
+               '<path d="M -40 -640 C -80 -560 -140 -460 -220 -330 M -240 -640 C -270 -520 -300 -400 -340 -240" fill="none" stroke="#6E0A24" stroke-width="12" opacity="0.25" filter="url(#soft4)"/>'
+               '<path d="M -120 -640 C -150 -540 -200 -430 -260 -300" fill="none" stroke="#FF7A9C" stroke-width="14" opacity="0.3" filter="url(#soft4)"/></g>'
+               f'<path d="{HEM}" fill="none" stroke="#6E0A24" stroke-width="3" opacity="0.35" transform="translate(-7 -9)"/>'
                f'<path d="{HEM}" fill="none" stroke="#8A5A10" stroke-width="17" stroke-linecap="round"/>'
                f'<path d="{HEM}" fill="none" stroke="url(#gold)" stroke-width="13" stroke-linecap="round"/>'
                f'<path d="{HEM}" fill="none" stroke="#8E0F31" stroke-width="3" stroke-dasharray="0 10" stroke-linecap="round"/>'
                + ''.join(f'<g transform="translate({x} {y})"><path d="M 0 4 L 0 16" stroke="#8A5A10" stroke-width="1.4"/>'
                          f'<circle cy="20" r="4.4" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="0.9"/></g>'
-                         for x, y in ((-212, -260), (-160, -251), (-40, -251), (8, -262))))
+                         for x, y in ((-30, -414), (-104, -368), (-270, -226), (-336, -192))))
     cushion = ('<ellipse cx="0" cy="26" rx="180" ry="24" fill="#4A0E2C" opacity="0.25" filter="url(#soft4)"/>'
                '<path d="M -170 4 C -170 -14 -112 -22 0 -22 C 112 -22 170 -14 170 4 C 170 22 112 32 0 32 C -112 32 -170 22 -170 4 Z" '
                'fill="url(#f-cushion)" stroke="#8E0F40" stroke-width="2.4"/>'
@@ -315,10 +303,10 @@ def foot():
                + ''.join(f'<g transform="translate({x} {y})"><circle r="5" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>'
                          f'<path d="M -4 4 L -5 20 L 5 20 L 4 4 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/></g>'
                          for x, y in ((-170, 6), (170, 6))))
-    foot_ = (cushion + toes + body + mehndi + nail + toe_ring + anklet + lehenga)
+    foot_ = (cushion + toes + body + mehndi + nail + toe_ring + anklet + f'<g transform="translate(44 52)">{lehenga}</g>')
     art = ('<ellipse cx="240" cy="300" rx="170" ry="200" fill="#FFFFFF" opacity="0.3" filter="url(#soft8)"/>'
-           + f'<g transform="translate(246 440)">{foot_}</g>'
-           + '<use xlink:href="#marigold" transform="translate(364 260) scale(1.3)"/><use xlink:href="#marigoldY" transform="translate(392 290) scale(0.9)"/>'
-           + '<use xlink:href="#marigoldR" transform="translate(342 294) scale(0.8)"/>'
-           + fx.sparkle(330, 170, 1.0) + fx.sparkle(414, 220, 0.7) + fx.sparkle(60, 420, 0.6) + fx.sparkle(400, 380, 0.6))
+           + f'<g transform="translate(262 446) scale(0.94 1)">{foot_}</g>'
+           + '<use xlink:href="#marigold" transform="translate(356 236) scale(1.3)"/><use xlink:href="#marigoldY" transform="translate(384 266) scale(0.9)"/>'
+           + '<use xlink:href="#marigoldR" transform="translate(334 270) scale(0.8)"/>'
+           + fx.sparkle(300, 160, 1.0) + fx.sparkle(414, 200, 0.7) + fx.sparkle(60, 420, 0.6) + fx.sparkle(410, 360, 0.6))
     return defs, art

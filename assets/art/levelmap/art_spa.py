@@ -160,7 +160,11 @@ def facial():
     <path d="M 226 336 C 226 282 300 258 384 258 C 468 258 542 282 542 336 C 548 416 542 486 522 536 C 490 592 438 604 384 604 C 330 604 278 592 246 536 C 226 486 220 416 226 336 Z" fill="url(#a-paste)"/>
     <path d="M 260 300 C 300 280 340 276 370 280" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.5"/>
   </g>''', pal)
-    face = ''.join(svg for name, svg in C.layers(1, 'closed') if name in SPA_FACE)
+    layers = dict(C.layers(1, 'closed'))
+    missing = [name for name in SPA_FACE if name not in layers]
+    if missing:
+        raise KeyError(f'the close-up model has no layer {missing}')
+    face = ''.join(layers[name] for name in SPA_FACE)
     face += face_mask + F.lips(pal, natural=True) + cucumber(293, 414, 56) + cucumber(474, 414, 56)
     head = face + shoulder_towel() + towel()
     x0, y0, x1, y1 = NICHE

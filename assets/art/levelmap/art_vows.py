@@ -30,8 +30,8 @@ HIS_PALM = 'M -50 80 C -60 30 -60 -30 -54 -54 C -34 -72 34 -72 56 -58 C 66 -30 6
 HIS_THUMB = 'M 44 62 C 64 50 78 30 86 6 C 90 -8 94 -26 90 -40 A 14 14 0 0 0 64 -40 C 62 -22 56 -4 40 14 Z'
 HIS_ARM = 'M -52 70 L 54 70 C 56 140 58 220 60 320 L -60 320 C -58 220 -56 140 -52 70 Z'
 
-HER_AT = 'translate(162 250) rotate(118) scale(0.95)'
-HIS_AT = 'translate(318 352) rotate(-90)'
+HER_AT = 'translate(160 282) rotate(118)'
+HIS_AT = 'translate(318 388) rotate(-90) scale(1.05)'
 """where the hands lie on the card: hers comes down from the upper left and points down to the right,
 his comes in from the right and points left; her fingertips lie on his palm"""
 
@@ -85,7 +85,7 @@ def her_hand():
                       for i, y in enumerate(range(92, 150, 10)))
     # the ring on her ring finger, between the knuckle and the middle joint, its ruby towards us
     f = HER_FINGERS[RING_FINGER]
-    ring = (f'<g transform="{along(f, 0.24)} scale(1.25)">'
+    ring = (f'<g transform="{along(f, 0.22)} scale(1.5)">'
             f'<circle r="16" fill="#FFF3A8" opacity="0.7" filter="url(#soft4)"/>'
             f'<path d="M -13.5 -2 C -8 3 8 3 13.5 -2" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
             f'<path d="M -13.5 -2 C -8 3 8 3 13.5 -2" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>'
@@ -134,10 +134,10 @@ def exchange():
             + f'<clipPath id="v-hisClip">{parts(HIS_FINGERS, HIS_PALM, HIS_ARM)}</clipPath>'
             + '<linearGradient id="v-cuff" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#E2C27A"/>'
               '<stop offset="0.4" stop-color="#FFF6DE"/><stop offset="1" stop-color="#C9A050"/></linearGradient>')
-    hearts = (heart(300, 178, 2.4, '#F0385E', '#8E0F2B') + heart(214, 150, 1.0, '#FF6F9C', '#B8145A', -16)
+    hearts = (heart(306, 190, 2.6, '#F0385E', '#8E0F2B') + heart(214, 150, 1.0, '#FF6F9C', '#B8145A', -16)
               + heart(386, 150, 1.2, '#FF6F9C', '#B8145A', 14) + heart(96, 360, 0.8, '#FFB3CA', '#D94A7E', -8)
               + heart(404, 250, 0.8, '#FFB3CA', '#D94A7E', 10) + heart(150, 440, 0.7, '#FFB3CA', '#D94A7E', 6))
-    glow = '<circle cx="300" cy="170" r="70" fill="#FFE27A" opacity="0.45" filter="url(#soft14)"/>'
+    glow = '<circle cx="306" cy="180" r="74" fill="#FFE27A" opacity="0.45" filter="url(#soft14)"/>'
     her, ring = her_hand()
     shadow = f'<g transform="{HER_AT} translate(6 10)" opacity="0.3" filter="url(#soft4)"><g fill="#6E2A14">{parts(HER_FINGERS, HER_PALM, HER_ARM, HER_THUMB)}</g></g>'
     art = ('<ellipse cx="240" cy="300" rx="190" ry="190" fill="#FFFFFF" opacity="0.35" filter="url(#soft8)"/>' + glow + hearts
@@ -146,6 +146,6 @@ def exchange():
            + f'<g transform="{HER_AT}">{her}</g>'
            + f'<g transform="{HIS_AT}">{his_thumb()}</g>'
            + f'<g transform="{HER_AT}">{ring}</g>'
-           + '<ellipse cx="292" cy="166" rx="8" ry="5" fill="#FFFFFF" opacity="0.6" transform="rotate(-35 292 166)"/>'
+           + '<ellipse cx="296" cy="176" rx="8" ry="5" fill="#FFFFFF" opacity="0.6" transform="rotate(-35 296 176)"/>'
            + fx.sparkle(120, 330, 0.7) + fx.sparkle(400, 300, 0.8))
     return defs, art

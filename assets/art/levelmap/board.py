@@ -39,6 +39,14 @@ def rounded(x0, y0, x1, y1, r):
 
 
 INNER = rounded(*WINDOW)
+CARD_RIM = (92, 100, 548, 676, 36)
+"""the card's gold rim on this canvas (x0, y0, x1, y1, corner radius); the card swings 1 degree either
+way about the board's centre, so its corners move by up to about 7"""
+GARLANDS = [((284, 56), (60, 44), (42, 190)), ((356, 56), (580, 44), (598, 190))]
+"""the garland along the arch, each half a curve from the crest to a side (start, pull, end)"""
+GARLAND_SCALE, GARLAND_STEP = 0.66, 15
+STRANDS_X, STRANDS_Y = (38, 602), (204, 700)
+"""the strings of marigolds hanging down the sides from the garland's ends"""
 
 
 def crest():
@@ -85,10 +93,8 @@ def svg(**args):
     <circle r="7.5" fill="url(#ruby)" stroke="#7A0C24" stroke-width="1"/>
     <circle cx="-2.4" cy="-2.6" r="2" fill="#FFFFFF" opacity="0.8"/>
   </g>
-  {fx.strand(38, 204, 700, scale=0.62, step=16, seed=2, with_bell=False)}
-  {fx.strand(602, 204, 700, scale=0.62, step=16, seed=0, with_bell=False)}
-  {fx.garland((284, 56), (60, 44), (42, 190), scale=0.66, step=15, seed=1)}
-  {fx.garland((356, 56), (580, 44), (598, 190), scale=0.66, step=15, seed=3)}
+  {''.join(fx.strand(x, *STRANDS_Y, scale=0.62, step=16, seed=seed, with_bell=False) for x, seed in zip(STRANDS_X, (2, 0)))}
+  {''.join(fx.garland(*g, scale=GARLAND_SCALE, step=GARLAND_STEP, seed=seed) for g, seed in zip(GARLANDS, (1, 3)))}
   {crest()}
   <g fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6">
     <path d="M 40 744 C 40 724 60 714 80 720 C 70 730 66 744 70 758 C 58 762 40 758 40 744 Z"/>

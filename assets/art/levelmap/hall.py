@@ -59,15 +59,15 @@ def fairy_lights(x0, x1, y, sag, n):
 
 BUTTONS_X = (100, 384, 668)
 """the back, home and next buttons' centres on the floor (game y 70), each about 96 across"""
+RANGOLI_X = (22, 190, 242, 294, 474, 526, 578, 746)
+"""the flowers along the floor's edge, each about 26 across"""
 
 
 def rangoli_band():
     """a border of little rangoli flowers along the floor's top edge, in groups between the buttons:
     the floor stays plain behind each button, so the dimmed back button shows no flower through it"""
-    xs = [22, 190, 242, 294, 474, 526, 578, 746]
-    assert all(abs(x - b) >= 72 for x in xs for b in BUTTONS_X)
     out = []
-    for i, x in enumerate(xs):
+    for i, x in enumerate(RANGOLI_X):
         petals = ''.join(f'<ellipse cx="0" cy="-9" rx="4" ry="8" transform="rotate({k * 45})" fill="{PENNANTS[(i + k) % 6]}"/>' for k in range(8))
         out.append(f'<g transform="translate({x} 934)">{petals}<circle r="4" fill="#FFFFFF"/></g>')
     return ''.join(out)
