@@ -7,12 +7,12 @@ a scalloped hem, a long jacket over a tiered skirt), her necklace, the way she h
 her dupatta, and hangs her own hair round it. The cuts of brides 2 and 3 live in fig_outfits.
 Landmarks (game): head top 974, forehead jewel (384, 902), bindi (384, 879), nose ring (391, 818),
 ears (325, 815) and (442, 815), necklace (384, 730), armlet (471, 636), wrists (348, 506) and (426, 506),
-dress centre (384, 400), feet 22-44; the figure stays within x 139-579.
+dress centre (384, 400), feet 22-44; every bride stays within x 190-584 (her shadow included).
 """
 
 import re
 
-from fig_paint import GOLD_DEFS, MARIGOLDS, P, mirror
+from fig_paint import GOLD_DEFS, MARIGOLDS, P
 import fig_face as F
 import fig_outfits as O
 import fig_pose as Q

@@ -93,9 +93,10 @@ def _neck(pal):
 def groom(eyes='open'):
     pal = G.PALG
     back, inner = G.head_pieces(pal, eyes)
-    safa = scale_strokes(G.turban(pal), 0.55).replace('id="g-turbanClip"', 'id="g-turbanClipC"').replace('#g-turbanClip)', '#g-turbanClipC)')
-    return ('<g id="groom_closeup">' + back + _neck(pal) + _groom_chest(pal) + inner
-            + f'<g transform="{FROM_BODY} translate(0 -14)">{safa}</g></g>')
+    safa = scale_strokes(G.turban(pal, tail=False), 0.55).replace('id="g-turbanClip"', 'id="g-turbanClipC"').replace('#g-turbanClip)', '#g-turbanClipC)')
+    tail = scale_strokes(G.turban_tail(pal), 0.55)
+    return ('<g id="groom_closeup">' + f'<g transform="{FROM_BODY} translate(0 -14)">{tail}</g>' + back + _neck(pal)
+            + _groom_chest(pal) + inner + f'<g transform="{FROM_BODY} translate(0 -14)">{safa}</g></g>')
 
 
 def groom_defs():

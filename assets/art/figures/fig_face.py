@@ -86,6 +86,11 @@ def defs(pal):
     <stop offset="0" stop-color="@HRL@"/>
     <stop offset="1" stop-color="@HRD@"/>
   </linearGradient>
+  <radialGradient id="v-bun" cx="0.36" cy="0.3" r="0.8">
+    <stop offset="0" stop-color="@HRS@"/>
+    <stop offset="0.35" stop-color="@HRL@"/>
+    <stop offset="1" stop-color="@HRD@"/>
+  </radialGradient>
   <linearGradient id="c-hairBack" x1="0" y1="100" x2="0" y2="780" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="@HRD@"/>
     <stop offset="1" stop-color="@HRX@"/>

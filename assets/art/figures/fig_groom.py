@@ -1,6 +1,7 @@
 """The groom: his full body on his own 768 x 1024 canvas centred at game (384, 512), and his close-up.
 His head is built from the brides' close-up construction (scale 0.38 on the full figure, eyes at game
-y 854) with his own lids, brows, sideburns and natural lips, under a safa.
+y 854) with his own lids, straight thick brows, a closed smile, and his hair showing under the safa's
+brim and down both temples; the safa's tail hangs behind his left ear.
 Landmarks (game): turban (384, 940), dome 1010-886, plume to 1022; necklace (384, 700); sherwani from
 the shoulders (748) to the hem (266), centre (384, 512); hands (272, 410) and (496, 410); shoes (384, 60),
 soles at 51.
@@ -54,42 +55,89 @@ SLEEVE_L = mirror(SLEEVE_R, 768)
 STOLE = ('M 426 284 C 446 286 462 300 466 326 C 470 420 472 560 476 700 C 468 712 452 714 444 706 '
          'C 440 580 436 440 430 340 C 428 314 428 298 426 284 Z')
 TURBAN = 'M 298 152 C 278 120 282 70 320 48 C 350 30 420 28 452 46 C 490 68 494 120 470 152 C 440 132 328 132 298 152 Z'
-TAIL = 'M 452 138 C 476 150 488 190 490 240 C 492 270 486 292 476 306 C 474 280 470 250 462 222 C 456 196 448 170 440 150 Z'
+TAIL = ('M 462 136 C 486 148 500 188 502 238 C 504 268 498 290 488 304 C 486 278 482 248 474 220 '
+        'C 468 194 460 168 450 148 Z')
+TAIL_LIGHT = 'M 464 148 C 480 168 488 208 490 258'
+
+# his face in close-up units: a closed smile (no teeth, no gloss), straight thick brows, and hair
+# under the brim (a band across the forehead and a lock down each temple to the sideburn)
+SMILE = 'M 346 566 C 362 584 404 584 420 566'
+LOWER_LIP = 'M 360 583 C 370 597 396 597 406 583 C 396 588 370 588 360 583 Z'
+BROW_G = ('M 258 350 C 270 338 298 332 334 336 C 339 339 339 350 334 353 C 304 349 280 352 264 360 '
+          'C 257 361 254 355 258 350 Z')
+HAIR_BAND = ('M 196 336 C 246 300 318 288 384 288 C 450 288 522 300 572 336 L 574 356 '
+             'C 524 322 452 308 384 308 C 316 308 244 322 194 356 Z')
+TEMPLE_L = ('M 188 316 C 204 306 232 300 258 302 C 244 314 234 330 228 350 C 222 370 220 392 222 414 '
+            'C 218 426 214 436 210 444 C 200 430 194 404 192 376 C 190 354 188 334 188 316 Z')
 
 
-def head_pieces(pal, eyes='open'):
-    """(hair behind the head, face and features) in close-up sheet units"""
+def _no_mouth(head_part):
+    """the shared head without the bride's open smile (mouth, teeth, tongue and the chin crease)"""
+    a = head_part.index('  <!-- mouth opening')
+    b = head_part.index('  <!-- upper-lid creases -->')
+    return head_part[:a] + head_part[b:]
+
+
+def mouth(pal):
+    """a plain closed smile in a warm lip colour, with short creases at the corners"""
+    return P(f'''<g id="mouth">
+      <path d="{LOWER_LIP}" fill="@LNL@" stroke="@LND@" stroke-width="1.5" opacity="0.9"/>
+      <path d="{SMILE}" fill="none" stroke="@LNO@" stroke-width="6" stroke-linecap="round"/>
+      <path d="M 341 560 C 339 566 341 572 346 575 M 425 560 C 427 566 425 572 420 575" fill="none" stroke="@SKC@" stroke-width="2.5" stroke-linecap="round" opacity="0.8"/>
+      <path d="M 372 612 C 378 615 390 615 396 612" fill="none" stroke="@SKC@" stroke-width="2" stroke-linecap="round" opacity="0.45"/>
+    </g>''', pal)
+
+
+def head_pieces(pal, eyes='open', big_eyes=False):
+    """(hair behind the head, face and features) in close-up sheet units; big_eyes draws the eyes as
+    the full figures do (fig_bride.EYE_SCALE times the close-up's, each about its centre)"""
     _, head_part = F._split_base(pal)
+    head_part = _no_mouth(head_part)
     # a plain upper-lid line and a soft lower lid instead of the bride's lashes
     lid = 'M 240 407 C 248 385 270 371 294 371 C 320 371 338 388 347 414'
     lashes = P(f'''<g id="lashes" fill="none" stroke="@LSH@" stroke-linecap="round">
       <path d="{lid}" stroke-width="7"/><path d="{mirror(lid, 767)}" stroke-width="7"/>
       <path d="{F.LOWER_L}" stroke-width="2.2" opacity="0.6"/><path d="{mirror(F.LOWER_L, 767)}" stroke-width="2.2" opacity="0.6"/>
     </g>''', pal)
-    brows = F.brows(pal).replace('<g id="brows">', '<g id="brows"><g transform="translate(0 -3)">', 1)
-    brows = brows.replace('<path d="' + F.BROW_L + '"', '<path transform="translate(295 342) scale(1.05 1.45) translate(-295 -342)" d="' + F.BROW_L + '"')
-    brows = brows.replace('<path d="' + F.BROW_R + '"', '<path transform="translate(485 342) scale(1.05 1.45) translate(-485 -342)" d="' + F.BROW_R + '"')
-    brows = brows[:brows.rindex('</g>')] + '</g></g>'
+    brows = P(f'''<g id="brows" fill="url(#c-brow)">
+      <path d="{BROW_G}"/><path d="{mirror(BROW_G, 780)}" fill="url(#c-browR)"/>
+    </g>''', pal)
     back = P('<path d="M 190 330 C 190 200 270 120 384 120 C 498 120 578 200 578 330 C 578 400 570 440 560 470 L 208 470 C 198 440 190 400 190 330 Z" fill="url(#c-hairBack)"/>', pal)
     if eyes == 'open':
-        eye = F.eye_white(pal) + F.blush(pal) + F.irises(pal) + lashes
+        eye = F.eye_white(pal) + F.irises(pal) + lashes
     else:
-        eye = F.closed_lids(pal, lashes=False) + F.blush(pal)
-    inner = head_part + eye + brows + F.lips(pal, natural=True)
-    # short sideburns in front of the ears
-    inner += P('''<path d="M 204 330 C 200 370 202 400 210 428 C 216 420 220 400 220 380 C 220 360 216 344 210 330 Z" fill="url(#c-hair)"/>
-      <path d="M 564 330 C 568 370 566 400 558 428 C 552 420 548 400 548 380 C 548 360 552 344 558 330 Z" fill="url(#c-hair)"/>''', pal)
+        eye = F.closed_lids(pal, lashes=False)
+    if big_eyes:
+        eye = FB.big_eyes(eye)
+    # a faint warm flush on the cheeks rather than the brides' blush
+    cheeks = P('<g fill="@BLU@" opacity="0.2" filter="url(#soft8)"><ellipse cx="286" cy="518" rx="44" ry="26"/><ellipse cx="480" cy="518" rx="44" ry="26"/></g>', pal)
+    inner = head_part + eye + cheeks + brows + mouth(pal)
+    # his hair under the brim: a band across the top of the forehead and a lock down each temple
+    inner += P(f'''<g fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.4" stroke-linejoin="round">
+      <path d="{HAIR_BAND}"/><path d="{TEMPLE_L}"/><path d="{mirror(TEMPLE_L, 768)}"/>
+    </g>
+    <g fill="none" stroke="@HRS@" stroke-width="2.4" stroke-linecap="round" opacity="0.6">
+      <path d="M 214 322 C 208 350 206 380 210 412 M 554 322 C 560 350 562 380 558 412 M 300 300 C 340 294 380 293 420 295"/>
+    </g>''', pal)
     return back, inner
 
 
-def turban(pal):
+def turban_tail(pal):
+    """the safa's tail, hanging behind his left ear (drawn behind the head)"""
+    return P(f'''
+  <path d="{TAIL}" fill="url(#g-turban)" stroke="@TBO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="{TAIL_LIGHT}" fill="none" stroke="#FFE7A8" stroke-width="2.4" opacity="0.5" stroke-linecap="round"/>
+''', pal)
+
+
+def turban(pal, tail=True):
+    """the safa: its tail (unless tail is False, for a figure that draws the tail behind the head), the
+    pleated dome, the gold brim, the brooch and the plume"""
     pleats = ''.join(f'<path d="M {286 + i * 4} {146 - i * 26} C {330 + i * 6} {126 - i * 26} {420 + i * 4} {118 - i * 24} {484 - i * 6} {140 - i * 22}" '
                      f'fill="none" stroke="@TBO@" stroke-width="2.2" opacity="0.45"/>' for i in range(5))
     lights = ''.join(f'<path d="M {296 + i * 4} {136 - i * 26} C {330 + i * 6} {116 - i * 26} {400 + i * 4} {108 - i * 24} {446 - i * 6} {120 - i * 22}" '
                      f'fill="none" stroke="#FFE7A8" stroke-width="3.4" stroke-linecap="round" opacity="0.55"/>' for i in range(4))
-    return P(f'''
-  <path d="{TAIL}" fill="url(#g-turban)" stroke="@TBO@" stroke-width="2.2" stroke-linejoin="round"/>
-  <path d="M 452 150 C 468 170 476 210 478 260" fill="none" stroke="#FFE7A8" stroke-width="2.4" opacity="0.5" stroke-linecap="round"/>
+    return (turban_tail(pal) if tail else '') + P(f'''
   <path d="{TURBAN}" fill="url(#g-turban)" stroke="@TBO@" stroke-width="2.6" stroke-linejoin="round"/>
   <clipPath id="g-turbanClip"><path d="{TURBAN}"/></clipPath>
   <g clip-path="url(#g-turbanClip)">{pleats}{lights}
@@ -180,9 +228,10 @@ def piece(name, pal):
     if name == 'hands':
         return P('''
   <!-- hands -->
-  <path d="M 258 594 C 252 612 258 630 272 634 C 286 636 292 624 290 598 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
-  <path d="M 510 594 C 516 612 510 630 496 634 C 482 636 476 624 478 598 Z" fill="@SKB@" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
-  <path d="M 262 608 C 266 616 272 620 280 620 M 506 608 C 502 616 496 620 488 620" fill="none" stroke="@SKC@" stroke-width="1.5" stroke-linecap="round"/>
+  <path d="M 256 590 C 248 606 249 630 260 643 C 270 654 287 651 292 638 C 296 626 295 608 291 592 Z" fill="url(#f-hand)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M 512 590 C 520 606 519 630 508 643 C 498 654 481 651 476 638 C 472 626 473 608 477 592 Z" fill="url(#f-hand)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M 289 604 C 297 607 301 617 297 627 C 295 631 290 630 289 625 Z M 479 604 C 471 607 467 617 471 627 C 473 631 478 630 479 625 Z" fill="url(#f-hand)" stroke="@SKO@" stroke-width="1.8" stroke-linejoin="round"/>
+  <path d="M 254 626 C 260 631 268 632 276 629 M 256 614 C 262 619 270 620 278 617 M 514 626 C 508 631 500 632 492 629 M 512 614 C 506 619 498 620 490 617" fill="none" stroke="@SKC@" stroke-width="1.4" stroke-linecap="round" opacity="0.7"/>
 ''', pal)
     if name == 'collar':
         return P('''
@@ -213,9 +262,10 @@ def necklace(pal):
 
 def figure(eyes='open', pal=PALG):
     """the whole full-body groom, back to front, in the figure canvas's sheet units"""
-    back, inner = head_pieces(pal, eyes)
-    return ('<g id="groom_fullbody">' + FB.in_head(back) + body(pal) + necklace(pal) + FB.in_head(inner)
-            + '<g transform="translate(0 -14)">' + turban(pal) + '</g></g>')
+    back, inner = head_pieces(pal, eyes, big_eyes=True)
+    return ('<g id="groom_fullbody">' + '<g transform="translate(0 -14)">' + turban_tail(pal) + '</g>'
+            + FB.in_head(back) + body(pal) + necklace(pal) + FB.in_head(inner)
+            + '<g transform="translate(0 -14)">' + turban(pal, tail=False) + '</g></g>')
 
 
 def defs(pal=PALG):

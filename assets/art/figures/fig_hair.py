@@ -1,7 +1,7 @@
 """The three brides' hairstyles on the close-up sheet, and the pieces the full figures reuse: a braid over
-her right shoulder (bride 1), a low bun ringed with jasmine under a sheer veil (bride 2), open waves over
-both shoulders (bride 3). The hair behind the head is masked by the face, neck and clothes, so it may lie
-over every other layer and still read as behind."""
+her right shoulder (bride 1), a bun high behind her left ear wound with a gajra of jasmine, under a
+sheer veil (bride 2), open waves over both shoulders (bride 3). The hair behind the head is masked by
+the face, neck and clothes, so it may lie over every other layer and still read as behind."""
 
 from fig_paint import P
 from fig_face import BACKHAIR, SWEEP_L, SWEEP_R, LOCK_R
@@ -135,7 +135,7 @@ def top_hair(part_x):
   </g>'''
 
 
-# bride 2: side parting, a low bun behind her left ear ringed with jasmine, a sheer veil behind the head
+# bride 2: side parting, a bun high behind her left ear wound with jasmine, a sheer veil behind the head
 VEIL = ('M 384 60 C 546 60 642 172 646 322 C 650 470 664 620 704 790 L 64 790 '
         'C 104 620 118 470 122 322 C 126 172 222 60 384 60 Z')
 VEIL_EDGE = ('M 106 700 C 118 600 122 470 126 322 C 130 176 226 66 384 66 C 542 66 638 176 642 322 '
@@ -159,40 +159,35 @@ def _b2_backhair():
     return f'<path d="{B2_BACKHAIR}" fill="url(#c-hairBack)" stroke="@HRO@" stroke-width="3"/>'
 
 
-BUN = (640, 446, 58)
-"""bride 2's bun: centre and radius, high behind her left ear so it stands clear of the earring"""
+BUN = (664, 424, 62)
+"""bride 2's bun: centre and radius, high behind her left ear and standing out past it, clear of the
+earring"""
 
 
 def _b2_bun():
-    """a coiled bun with its own shine, wrapped round its outer side by a gajra of jasmine"""
+    """a coiled bun with its own shine, a gajra of jasmine wound round it that trails below, and a rose"""
     import math
     cx, cy, r = BUN
     coils = ''.join(f'<path d="M {cx + rr * math.cos(a0):.1f} {cy + rr * math.sin(a0):.1f} A {rr} {rr} 0 0 1 '
-                    f'{cx + rr * math.cos(a0 + 2.3):.1f} {cy + rr * math.sin(a0 + 2.3):.1f}"/>'
-                    for rr, a0 in ((46, -2.6), (46, 0.4), (32, -1.4), (32, 1.8), (18, -0.4)))
-    shine = (f'M {cx - 44} {cy - 14} C {cx - 38} {cy - 40} {cx - 12} {cy - 54} {cx + 14} {cy - 52} '
-             f'C {cx - 6} {cy - 44} {cx - 26} {cy - 30} {cx - 34} {cy - 6} Z')
-    gajra, buds = [], []
-    for i in range(17):
-        a = math.radians(-80 + i * 14)
-        gajra.append(f'<use xlink:href="#jasmine" transform="translate({cx + (r + 2) * math.cos(a):.1f} {cy + (r + 2) * math.sin(a):.1f}) '
-                     f'rotate({i * 41 % 360}) scale(1.55)"/>')
-        b = math.radians(-73 + i * 14)
-        buds.append(f'<ellipse cx="{cx + (r - 10) * math.cos(b):.1f}" cy="{cy + (r - 10) * math.sin(b):.1f}" rx="4.2" ry="6.5" '
-                    f'transform="rotate({math.degrees(b) + 90:.0f} {cx + (r - 10) * math.cos(b):.1f} {cy + (r - 10) * math.sin(b):.1f})"/>')
-    roses = ''.join(f'<use xlink:href="#rose" transform="translate({cx + (r + 4) * math.cos(math.radians(a)):.1f} {cy + (r + 4) * math.sin(math.radians(a)):.1f}) scale(0.7)"/>'
-                    for a in (-30, 60))
+                    f'{cx + rr * math.cos(a0 + 2.4):.1f} {cy + rr * math.sin(a0 + 2.4):.1f}"/>'
+                    for rr, a0 in ((44, -2.8), (44, 0.3), (30, -1.6), (30, 1.6), (16, -0.6)))
+    # the gajra: round the bun from its top, past its outer side and under it, then trailing down
+    path = [(cx + (r + 1) * math.cos(math.radians(a)), cy + (r + 1) * math.sin(math.radians(a))) for a in range(-110, 130, 15)]
+    end = path[-1]
+    path += [(end[0] - 6 + 3 * k, end[1] + 14 * k) for k in range(1, 4)]
+    gajra = ''.join(f'<use xlink:href="#jasmine" transform="translate({x:.1f} {y:.1f}) rotate({i * 41 % 360}) scale(1.5)"/>'
+                    for i, (x, y) in enumerate(path))
+    cord = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in path)
     return f'''
-    <circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="3"/>
+    <circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#v-bun)" stroke="@HRO@" stroke-width="3"/>
     <clipPath id="v-bunClip"><circle cx="{cx}" cy="{cy}" r="{r}"/></clipPath>
     <g clip-path="url(#v-bunClip)">
-      <g fill="none" stroke="@HRO@" stroke-width="5" stroke-linecap="round" opacity="0.55">{coils}</g>
-      <g fill="none" stroke="@HRS@" stroke-width="3" stroke-linecap="round" opacity="0.6" transform="translate(-4 -4)">{coils}</g>
-      <path d="{shine}" fill="@HRS@" opacity="0.75"/>
+      <g fill="none" stroke="@HRO@" stroke-width="6" stroke-linecap="round" opacity="0.6">{coils}</g>
+      <g fill="none" stroke="@HRS@" stroke-width="3.6" stroke-linecap="round" opacity="0.85" transform="translate(-4 -5)">{coils}</g>
     </g>
-    <g fill="#F7F2E6" stroke="#D6CDBA" stroke-width="0.9">{''.join(buds)}</g>
-    {''.join(gajra)}
-    {roses}'''
+    <path d="{cord}" fill="none" stroke="#3E9C55" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+    {gajra}
+    <use xlink:href="#rose" transform="translate({cx - 14} {cy - r - 4}) scale(0.8)"/>'''
 
 
 def _b2_crown():
@@ -324,6 +319,6 @@ BUN_AND_VEIL = Hairstyle(
 
 WAVES = Hairstyle(
     closeup=('  <g mask="url(#c-behind)">' + _b3_back() + '  </g>\n' + top_hair(366)
-             + wave_lock(196) + wave_lock(574, flip=True) + _b3_pin()),
+             + wave_lock(178) + wave_lock(590, flip=True) + _b3_pin()),
     head_back=_b3_back(),
-    head_front=top_hair(366) + wave_lock(196) + wave_lock(574, flip=True) + _b3_pin())
+    head_front=top_hair(366) + wave_lock(178) + wave_lock(590, flip=True) + _b3_pin())

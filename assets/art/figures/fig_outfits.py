@@ -317,34 +317,29 @@ def necklace(kind):
   <use xlink:href="#twinkle" transform="translate(394 320) scale(0.55)"/>'''
 
 
-# ------------------------------------------------------------------ bride 3's dupatta: over both elbows
-CAPE = ('M 330 300 C 300 304 276 330 266 380 C 256 430 252 500 252 560 L 518 560 '
-        'C 518 500 514 430 504 380 C 494 330 470 304 440 300 Z')
-CAPE_END_R = ('M 280 436 C 290 456 304 468 320 474 C 312 540 302 612 294 690 '
-              'C 280 698 260 698 246 690 C 254 610 264 530 280 436 Z')
-CAPE_END_EDGE_R = 'M 246 690 C 260 698 280 698 294 690'
+# ------------------------------------------------------------------ bride 3's dupatta: round her back
+CAPE = ('M 330 298 C 298 302 272 330 262 382 C 252 436 246 520 244 600 C 242 660 246 708 256 744 '
+        'L 514 744 C 524 708 528 660 526 600 C 524 520 518 436 508 382 C 498 330 472 302 440 298 Z')
+CAPE_EDGE_R = 'M 330 298 C 298 302 272 330 262 382 C 252 436 246 520 244 600 C 242 660 246 708 256 744'
 
 
 def cape_back(pal):
+    """the dupatta round her back: a sheer coral drape seen behind both arms, gold-edged, falling behind
+    the jacket to the knee"""
+    streaks = 'M 270 400 C 262 470 256 560 254 680 M 282 380 C 276 460 272 560 272 700'
     return P(f'''
   <!-- dupatta round her back, seen behind her arms -->
-  <path d="{CAPE}" fill="url(#f-dupatta)" opacity="0.88" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="{CAPE}" fill="url(#f-dupatta)" opacity="0.9" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
   <path d="{CAPE}" fill="url(#f-butis)" opacity="0.7"/>
-  <path d="M 272 372 C 264 420 260 480 260 540 M 498 372 C 506 420 510 480 510 540" fill="none" stroke="url(#gold)" stroke-width="4"/>
+  <path d="{streaks}" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.35"/>
+  <path d="{mirror(streaks, Q.AXIS2)}" fill="none" stroke="@DPO@" stroke-width="4" stroke-linecap="round" opacity="0.3"/>
+  <g fill="none" stroke-linecap="round">
+    <path d="{CAPE_EDGE_R}" stroke="#8A5A10" stroke-width="8"/><path d="{mirror(CAPE_EDGE_R, Q.AXIS2)}" stroke="#8A5A10" stroke-width="8"/>
+    <path d="{CAPE_EDGE_R}" stroke="url(#gold)" stroke-width="5"/><path d="{mirror(CAPE_EDGE_R, Q.AXIS2)}" stroke="url(#gold)" stroke-width="5"/>
+  </g>
 ''', pal)
 
 
 def cape_front(pal):
-    out = ''
-    for d, edge in ((CAPE_END_R, CAPE_END_EDGE_R), (mirror(CAPE_END_R, Q.AXIS2), mirror(CAPE_END_EDGE_R, Q.AXIS2))):
-        out += f'''
-  <path d="{d}" fill="url(#f-dupatta)" opacity="0.85" stroke="@DPO@" stroke-width="2.2" stroke-linejoin="round"/>
-  <path d="{d}" fill="url(#f-butis)" opacity="0.75"/>
-  <path d="{edge}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>
-  <path d="{edge}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>'''
-    streaks = 'M 300 480 C 294 540 286 610 280 680 M 286 470 C 278 540 270 610 262 684'
-    out += f'''
-  <path d="{streaks}" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>
-  <path d="{mirror(streaks, Q.AXIS2)}" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.3"/>
-  <g fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6">{''.join(f'<circle cx="{x}" cy="{y}" r="2.6"/><circle cx="{Q.AXIS2 - x}" cy="{y}" r="2.6"/>' for x, y in ((252, 700), (264, 703), (276, 703), (288, 700)))}</g>'''
-    return P(out, pal)
+    """nothing of the drape comes in front of her: the garland and the jacket's opening stay clear"""
+    return ''

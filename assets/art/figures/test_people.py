@@ -10,8 +10,13 @@ import unittest
 import zlib
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+ART = os.path.dirname(HERE)
+for folder in (HERE, os.path.join(ART, 'common'), os.path.join(ART, 'title'), os.path.join(ART, 'select')):
+    sys.path.insert(0, folder)
 import people  # noqa: E402
+import couple  # noqa: E402  the title screen's placing of the couple
+import brides  # noqa: E402  the character screen's placing of the brides
 
 RSVG = shutil.which('rsvg-convert')
 
@@ -92,8 +97,8 @@ class BlinkPairs(unittest.TestCase):
 @unittest.skipUnless(RSVG, 'needs rsvg-convert (Debian package librsvg2-bin)')
 class Placement(unittest.TestCase):
     # (person, canvas width, height, scale, feet at) as the title and character screens place them
-    CASES = [('groom', 360, 800, 0.74, (180, 795)), (1, 420, 720, 0.675, (210, 716))] + \
-            [(n, 420, 760, 0.76, (210, 748)) for n in (1, 2, 3)]
+    CASES = [('groom',) + couple.POSE['groom'], (1,) + couple.POSE['bride']] + \
+            [(n, brides.W, brides.H, brides.SCALE, brides.FOOT) for n in (1, 2, 3)]
 
     def test_placed_figures_stay_inside_their_canvases(self):
         for who, w, h, scale, foot in self.CASES:
@@ -104,9 +109,20 @@ class Placement(unittest.TestCase):
 
     def test_the_title_bride_keeps_her_head_below_the_logo(self):
         # her canvas's bottom is at game y 0, so a row r from the top is game y 720 - r
-        _, _, alpha, _ = render(people.placed_svg(1, 420, 720, 0.675, (210, 716)), 420, 720)
+        _, _, alpha, _ = render(couple.svg('bride'), 420, 720)
         top = next(r for r, row in enumerate(alpha) if max(row) > 8)
         self.assertLessEqual(720 - top, 650)
+
+    def test_the_title_groom_clears_the_more_button_and_the_logo(self):
+        # his canvas's bottom left is at game (-80, -50): pixel (x, r) is game (x - 80, 750 - r). The
+        # More button covers game x 10-120 up to y 115 (its round face reaches y 112 only near its
+        # middle); the logo's ribbon comes down to about game y 690.
+        _, _, alpha, _ = render(couple.svg('groom'), 360, 800)
+        drawn = [(x - 80, 750 - r) for r, row in enumerate(alpha) for x in range(0, 360, 2) if row[x] > 8]
+        self.assertGreater(min(y for _, y in drawn), 100)
+        self.assertFalse([p for p in drawn if 10 <= p[0] <= 120 and p[1] < 112], 'his shoes are under the More button')
+        self.assertLessEqual(max(y for _, y in drawn), 700)
+        self.assertGreater(min(x for x, _ in drawn), 0, 'the screen edge cuts him')
 
 
 if __name__ == '__main__':

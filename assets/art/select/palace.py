@@ -1,7 +1,8 @@
 """The character screen's backdrop, 768 x 1024 and opaque: a cream palace hall with three scalloped
-arches opening on a dusk sky, one behind each place of the carousel (the front bride at x 384, the
-side brides at x 130 and 640), lanterns between them, a plum pelmet with marigold swags, a ribbon
-saying "Choose your Bride", and a polished floor with a round gold-rimmed dais under each place.
+arches opening on one dusk sky with one moon in the middle window, one arch behind each place of the
+carousel (the front bride at x 384, the side brides at x 130 and 640), lanterns between them, a plum
+pelmet with marigold swags, a ribbon saying "Choose your Bride" high over the pelmet (game y 878-974,
+above the brides' heads), and a polished floor with a round gold-rimmed dais under each place.
 The front dais sits under the front bride's feet (game y 112), the side ones under theirs (game y 204)."""
 
 import math
@@ -15,7 +16,7 @@ DEFS = '''
   <linearGradient id="s-wall" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#FFE9DA"/><stop offset="0.6" stop-color="#FFD8C8"/><stop offset="1" stop-color="#F9C3B8"/>
   </linearGradient>
-  <linearGradient id="s-sky" x1="0" y1="0" x2="0" y2="1">
+  <linearGradient id="s-sky" x1="0" y1="190" x2="0" y2="800" gradientUnits="userSpaceOnUse">
     <stop offset="0" stop-color="#8C6AD0"/><stop offset="0.45" stop-color="#D49AD8"/><stop offset="0.8" stop-color="#FFC2C8"/><stop offset="1" stop-color="#FFE0B8"/>
   </linearGradient>
   <radialGradient id="s-glow" cx="384" cy="560" r="420" gradientUnits="userSpaceOnUse">
@@ -72,20 +73,36 @@ def arch(cx, base, w, top):
     return d
 
 
-def arch_window(cx, base, w, top, seed):
+def hills():
+    """the far hills seen through the windows: one line across the whole wall, so the three windows
+    look out on one landscape"""
+    pts = [(x, 640 - 18 * math.sin(x / 90.0) - 10 * math.sin(x / 37.0 + 1.3)) for x in range(0, 769, 16)]
+    return 'M 0 800 L ' + ' L '.join(f'{x} {y:.1f}' for x, y in pts) + ' L 768 800 Z'
+
+
+MOON = (490, 292)
+"""the one moon, in the middle window to the right of the front bride's head"""
+
+
+def arch_window(cx, base, w, top, seed, moon=False):
+    """a window onto the dusk sky; the sky, its stars and the hills are one across all the windows
+    (their paint is in wall units), and only the middle window holds the moon"""
     a = arch(cx, base, w, top)
     rnd = random.Random(seed)
     st = ''.join(f'<circle cx="{rnd.uniform(cx - w / 2 + 10, cx + w / 2 - 10):.0f}" cy="{rnd.uniform(top + 20, top + (base - top) * 0.45):.0f}" '
                  f'r="{rnd.uniform(1.2, 2.6):.1f}" fill="#FFFFFF" opacity="{rnd.uniform(0.5, 0.95):.2f}"/>' for _ in range(int(w / 14)))
+    mx, my = MOON
+    glow = (f'''
+    <circle cx="{mx}" cy="{my}" r="46" fill="#FFF6D8" opacity="0.28" filter="url(#soft8)"/>
+    <circle cx="{mx}" cy="{my}" r="22" fill="#FFF6D8" opacity="0.95"/>
+    <circle cx="{mx + 9}" cy="{my - 6}" r="19" fill="#E9B8E0" opacity="0.55"/>''' if moon else '')
     return f'''
   <path d="{a}" fill="#7A3A2A" opacity="0.25" transform="translate(0 8)" filter="url(#soft4)"/>
   <path d="{a}" fill="url(#s-sky)"/>
   <clipPath id="s-win{seed}"><path d="{a}"/></clipPath>
   <g clip-path="url(#s-win{seed})">
-    {st}
-    <circle cx="{cx + w * 0.22:.0f}" cy="{top + (base - top) * 0.2:.0f}" r="{w * 0.07:.0f}" fill="#FFF6D8" opacity="0.9"/>
-    <circle cx="{cx + w * 0.22:.0f}" cy="{top + (base - top) * 0.2:.0f}" r="{w * 0.14:.0f}" fill="#FFF6D8" opacity="0.25" filter="url(#soft8)"/>
-    <path d="M {cx - w / 2} {base - (base - top) * 0.3:.0f} C {cx - w * 0.3:.0f} {base - (base - top) * 0.38:.0f} {cx - w * 0.1:.0f} {base - (base - top) * 0.34:.0f} {cx + w * 0.05:.0f} {base - (base - top) * 0.36:.0f} C {cx + w * 0.25:.0f} {base - (base - top) * 0.4:.0f} {cx + w * 0.4:.0f} {base - (base - top) * 0.33:.0f} {cx + w / 2} {base - (base - top) * 0.35:.0f} L {cx + w / 2} {base} L {cx - w / 2} {base} Z" fill="#C77AB8" opacity="0.55"/>
+    {st}{glow}
+    <path d="{hills()}" fill="#C77AB8" opacity="0.55"/>
   </g>
   <path d="{a}" fill="none" stroke="#8A5A10" stroke-width="15" stroke-linejoin="round"/>
   <path d="{a}" fill="none" stroke="url(#gold)" stroke-width="11" stroke-linejoin="round"/>
@@ -124,14 +141,14 @@ def dais(cx, cy, rx, ry, depth):
 def banner():
     return '''
   <g>
-    <path d="M 196 118 L 136 128 L 156 152 L 136 176 L 196 170 Z" fill="#8A0C3C" stroke="#5E0822" stroke-width="2.5" stroke-linejoin="round"/>
-    <path d="M 572 118 L 632 128 L 612 152 L 632 176 L 572 170 Z" fill="#8A0C3C" stroke="#5E0822" stroke-width="2.5" stroke-linejoin="round"/>
-    <path d="M 186 106 Q 384 80 582 106 L 582 166 Q 384 140 186 166 Z" fill="url(#ribbon)" stroke="#6E0A2E" stroke-width="3" stroke-linejoin="round"/>
-    <path d="M 192 113 Q 384 88 576 113" fill="none" stroke="url(#gold)" stroke-width="4"/>
-    <path d="M 192 159 Q 384 133 576 159" fill="none" stroke="url(#gold)" stroke-width="4"/>
+    <path d="M 196 88 L 136 98 L 156 122 L 136 146 L 196 140 Z" fill="#8A0C3C" stroke="#5E0822" stroke-width="2.5" stroke-linejoin="round"/>
+    <path d="M 572 88 L 632 98 L 612 122 L 632 146 L 572 140 Z" fill="#8A0C3C" stroke="#5E0822" stroke-width="2.5" stroke-linejoin="round"/>
+    <path d="M 186 76 Q 384 50 582 76 L 582 136 Q 384 110 186 136 Z" fill="url(#ribbon)" stroke="#6E0A2E" stroke-width="3" stroke-linejoin="round"/>
+    <path d="M 192 83 Q 384 58 576 83" fill="none" stroke="url(#gold)" stroke-width="4"/>
+    <path d="M 192 129 Q 384 103 576 129" fill="none" stroke="url(#gold)" stroke-width="4"/>
     <g font-family="Lobster Two" font-weight="bold" font-style="italic" font-size="40" text-anchor="middle">
-      <text x="384" y="148" fill="#5E0822" opacity="0.5" transform="translate(0 3)">Choose your Bride</text>
-      <text x="384" y="148" fill="#FFFFFF" stroke="#8E0F3E" stroke-width="2.5" paint-order="stroke">Choose your Bride</text>
+      <text x="384" y="118" fill="#5E0822" opacity="0.5" transform="translate(0 3)">Choose your Bride</text>
+      <text x="384" y="118" fill="#FFFFFF" stroke="#8E0F3E" stroke-width="2.5" paint-order="stroke">Choose your Bride</text>
     </g>
   </g>'''
 
@@ -143,7 +160,7 @@ def svg(**args):
   <rect width="768" height="1024" fill="url(#s-glow)"/>
   {arch_window(130, 800, 210, 300, 1)}
   {arch_window(638, 800, 210, 300, 2)}
-  {arch_window(384, 800, 300, 190, 3)}
+  {arch_window(384, 800, 300, 190, 3, moon=True)}
   <!-- pillars between the arches -->
   <g>
     <rect x="243" y="330" width="26" height="470" fill="#FFF2E4" stroke="#D9A27A" stroke-width="2"/>

@@ -1,7 +1,7 @@
 """The title screen's backdrop, 768 x 1024 and opaque: a warm sky with rays and bokeh, a gold-rimmed
 mandap arch, crimson drapes tied back with gold tassels, marigold swags along the top and strands down
-both edges, and a round carpeted stage at the bottom where the couple stands (the groom at x 100, the
-bride at x 430)."""
+both edges, and a round carpeted stage at the bottom where the couple stands (the groom at the back
+at x 140, the bride in front at x 462)."""
 
 import math
 
@@ -69,11 +69,11 @@ DRAPES = '''
 '''
 
 STAGE = '''
-  <path d="M 8 960 A 376 54 0 0 0 760 960 L 760 1024 L 8 1024 Z" fill="url(#stageFront)"/>
-  <path d="M 8 990 C 200 1034 568 1034 760 990" fill="none" stroke="url(#gold)" stroke-width="6"/>
-  <path d="M 8 1004 C 200 1048 568 1048 760 1004" fill="none" stroke="#F4C03E" stroke-width="6" stroke-dasharray="0 16" stroke-linecap="round"/>
-  <ellipse cx="384" cy="960" rx="376" ry="54" fill="url(#carpet)" stroke="url(#gold)" stroke-width="7"/>
-  <ellipse cx="384" cy="960" rx="340" ry="42" fill="none" stroke="#F4C03E" stroke-width="2.5" stroke-dasharray="10 8" opacity="0.8"/>
+  <path d="M 8 936 A 376 76 0 0 0 760 936 L 760 1024 L 8 1024 Z" fill="url(#stageFront)"/>
+  <path d="M 8 966 C 200 1040 568 1040 760 966" fill="none" stroke="url(#gold)" stroke-width="6"/>
+  <path d="M 8 982 C 200 1056 568 1056 760 982" fill="none" stroke="#F4C03E" stroke-width="6" stroke-dasharray="0 16" stroke-linecap="round"/>
+  <ellipse cx="384" cy="936" rx="376" ry="76" fill="url(#carpet)" stroke="url(#gold)" stroke-width="7"/>
+  <ellipse cx="384" cy="936" rx="340" ry="62" fill="none" stroke="#F4C03E" stroke-width="2.5" stroke-dasharray="10 8" opacity="0.8"/>
   <g opacity="0.95">
     <ellipse cx="120" cy="978" rx="7" ry="4" fill="#FFC928" transform="rotate(30 120 978)"/>
     <ellipse cx="300" cy="990" rx="7" ry="4" fill="#FF8A1F" transform="rotate(-20 300 990)"/>
@@ -81,9 +81,9 @@ STAGE = '''
     <ellipse cx="650" cy="976" rx="7" ry="4" fill="#FF8A1F" transform="rotate(10 650 976)"/>
     <ellipse cx="250" cy="950" rx="7" ry="4" fill="#FF6FA0" transform="rotate(80 250 950)"/>
   </g>
-  <!-- the couple's contact shadows: the bride's hem at x 430, the groom's feet below the edge at x 100 -->
+  <!-- the couple's contact shadows: the bride's hem round (462, 988), the groom's shoes at (140, 912) -->
   <g fill="#4A0E2C" filter="url(#soft8)">
-    <ellipse cx="432" cy="1014" rx="150" ry="16" opacity="0.35"/><ellipse cx="104" cy="1030" rx="110" ry="18" opacity="0.3"/>
+    <ellipse cx="464" cy="988" rx="140" ry="15" opacity="0.35"/><ellipse cx="142" cy="912" rx="70" ry="9" opacity="0.35"/>
   </g>
 '''
 
