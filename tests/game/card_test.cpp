@@ -18,6 +18,7 @@ namespace {
 
 using game::card::decideSwipe;
 using game::card::Swipe;
+using Part = game::Card_Make::Part;
 
 TEST(CardSwipe, DecisionTable) {
     const float T = 0.05f * 640; // 32 on a 640-wide view: exact in float, so "exactly T" is exact
@@ -60,20 +61,20 @@ struct Card : ::testing::Test {
 };
 
 TEST_F(Card, PicksFollowTheirPairs) {
-    EXPECT_EQ(card->layerOf("background")->file(), "C_bg_11.png");
-    EXPECT_FALSE(card->layerOf("text")->isVisible());
+    EXPECT_EQ(card->part(Part::Background)->file(), "C_bg_11.png");
+    EXPECT_FALSE(card->part(Part::Text)->isVisible());
     pick(2, 4);
     pick(1, 2);
-    EXPECT_EQ(card->layerOf("background")->file(), "C_bg_24.png");
-    EXPECT_EQ(card->layerOf("frame")->file(), "C_frame_2.png");
+    EXPECT_EQ(card->part(Part::Background)->file(), "C_bg_24.png");
+    EXPECT_EQ(card->part(Part::Frame)->file(), "C_frame_2.png");
     pick(6, 3); // a colour before any text: text 1 in colour 3
-    EXPECT_EQ(card->layerOf("text")->file(), "C_txt_13.png");
-    EXPECT_TRUE(card->layerOf("text")->isVisible());
+    EXPECT_EQ(card->part(Part::Text)->file(), "C_txt_13.png");
+    EXPECT_TRUE(card->part(Part::Text)->isVisible());
     pick(5, 5);
-    EXPECT_EQ(card->layerOf("text")->file(), "C_txt_53.png");
+    EXPECT_EQ(card->part(Part::Text)->file(), "C_txt_53.png");
     EXPECT_GT(st.sprite("next.png")->position().x, 1000); // frame, background and text are not enough
     for (int i = 0; i < 9; ++i) tapPicture("BG_BTN.png");
-    EXPECT_EQ(card->layerOf("backdrop")->file(), "Card_BG_1.png");
+    EXPECT_EQ(card->part(Part::Backdrop)->file(), "Card_BG_1.png");
 }
 
 TEST_F(Card, ANewPlayerFinishesTheLevel) {
@@ -99,10 +100,10 @@ TEST_F(Card, ANewPlayerFinishesTheLevel) {
     EXPECT_EQ(card->currentPhase(), 3);
 
     // Dropped short, the card snaps back and the hint stays off.
-    auto* foldCard = card->layerOf("foldCard");
+    auto* foldCard = card->part(Part::FoldCard);
     st.drag(stage::Stage::centreOf(foldCard), {500, 500}, 5);
     EXPECT_NEAR(foldCard->position().x, 600, 0.5f);
-    EXPECT_GT(card->layerOf("hand")->position().x, 10000);
+    EXPECT_GT(card->part(Part::Hand)->position().x, 10000);
     st.drag(stage::Stage::centreOf(foldCard), {384, 815}, 10);
     EXPECT_EQ(card->currentPhase(), 0);
     st.seconds(1.0f);
@@ -117,7 +118,7 @@ TEST_F(Card, ANewPlayerFinishesTheLevel) {
 
     EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 0);
     // Following the hint's path posts the envelope.
-    st.drag(stage::Stage::centreOf(card->layerOf("envelope")), {600, 525}, 12);
+    st.drag(stage::Stage::centreOf(card->part(Part::Envelope)), {600, 525}, 12);
     EXPECT_EQ(card->currentPhase(), 5);
     EXPECT_EQ(st.engine().store().getInt(game::unlockKey(2, 2)), 1); // written before next is tapped
     EXPECT_EQ(st.engine().store().getInt(game::unlockKey(1, 2)), 0);

@@ -77,17 +77,18 @@ Card_Make::Card_Make() {
     scheduleUpdate([this](float dt) { update(dt); });
 }
 
-eng::Sprite* Card_Make::layerOf(const char* which) const {
-    const std::string w = which;
-    if (w == "background") return cardBackground;
-    if (w == "frame") return cardFrame;
-    if (w == "icon") return cardIcon;
-    if (w == "mainIcon") return cardMainIcon;
-    if (w == "text") return cardText;
-    if (w == "backdrop") return backdrop;
-    if (w == "foldCard") return foldCard;
-    if (w == "envelope") return envelope;
-    if (w == "hand") return HandPointer;
+eng::Sprite* Card_Make::part(Part p) const {
+    switch (p) {
+    case Part::Background: return cardBackground;
+    case Part::Frame: return cardFrame;
+    case Part::Icon: return cardIcon;
+    case Part::MainIcon: return cardMainIcon;
+    case Part::Text: return cardText;
+    case Part::Backdrop: return backdrop;
+    case Part::FoldCard: return foldCard;
+    case Part::Envelope: return envelope;
+    case Part::Hand: return HandPointer;
+    }
     return nullptr;
 }
 

@@ -21,10 +21,11 @@ public:
     static std::unique_ptr<eng::Scene> createScene() { return makeScreenScene<Card_Make>(); }
 
     // What a test may read.
+    enum class Part { Background, Frame, Icon, MainIcon, Text, Backdrop, FoldCard, Envelope, Hand };
     int currentPhase() const { return phase; }
     int folds() const { return foldStep; }
     int choice(int c) const { return categoryChoice[c - 1]; }
-    eng::Sprite* layerOf(const char* which) const;
+    eng::Sprite* part(Part p) const;
     eng::ui::ScrollView* strip(int c) const { return c == 0 ? categoryStrip : thumbStrips[c - 1]; }
 
 private:
