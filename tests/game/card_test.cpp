@@ -117,8 +117,11 @@ TEST_F(Card, ANewPlayerFinishesTheLevel) {
     EXPECT_EQ(card->currentPhase(), 4);
 
     EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 0);
-    // Following the hint's path posts the envelope.
+    // Short of the slot nothing happens; following the hint to its end posts the envelope.
     st.drag(stage::Stage::centreOf(card->part(Part::Envelope)), {600, 525}, 12);
+    EXPECT_EQ(card->currentPhase(), 4);
+    EXPECT_NEAR(card->part(Part::Envelope)->position().x, 150, 0.5f);
+    st.drag(stage::Stage::centreOf(card->part(Part::Envelope)), game::card::kDragEnvelope.to, 12);
     EXPECT_EQ(card->currentPhase(), 5);
     EXPECT_EQ(st.engine().store().getInt(game::unlockKey(2, 2)), 1); // written before next is tapped
     EXPECT_EQ(st.engine().store().getInt(game::unlockKey(1, 2)), 0);

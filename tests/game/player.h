@@ -4,6 +4,7 @@
 
 #include "stage.h"
 
+#include "levels/card/card_tables.h"
 #include "scene/sprite.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ struct Player {
         st.seconds(1.0f);
         swipe({400, 700}, {400, 600});
         st.seconds(2.0f);
-        st.drag(stage::Stage::centreOf(st.sprite("CM_FoldCover12.png")), {600, 525}, 12);
+        st.drag(stage::Stage::centreOf(st.sprite("CM_FoldCover12.png")), game::card::kDragEnvelope.to, 12);
         st.seconds(1.0f);
     }
 };

@@ -48,7 +48,9 @@ struct Gesture {
 inline constexpr Gesture kSwipeDown{{400, 700}, {400, 400}};
 inline constexpr Gesture kSwipeRight{{200, 400}, {500, 400}};
 inline constexpr Gesture kDragCard{{600, 400}, {384, 815}};
-inline constexpr Gesture kDragEnvelope{{150, 700}, {600, 525}};
+// The envelope hint ends on the slot: the drop markers are only 32 units square (the spa's blemish
+// marks sit too close together for a larger probe), so a hint ending 70 units short would not post.
+inline constexpr Gesture kDragEnvelope{{150, 700}, {603, 595}};
 // HAND_Action shows the gesture of hintMode 0, 1, 2.
 inline constexpr std::array<Gesture, 3> kHintGestures{kSwipeDown, kSwipeRight, kDragCard};
 inline constexpr float kGestureSeconds = 1.5f, kHintRepeat = 2.0f;
