@@ -233,12 +233,17 @@ def mehndi_party():
              bk.bunting((374, 20), (576, 120), (778, 20), 8, colours, 2),
              bk.bunting((-10, 160), (80, 220), (160, 150), 3, colours, 1),
              bk.bunting((608, 150), (690, 220), (778, 160), 3, colours, 3)]
-    for x, y, r, cols, rot in ((60, 330, 56, ('#E23F7D', '#FF86B3'), 0), (708, 330, 56, ('#17A2A0', '#6FE3D6'), 8),
-                               (100, 470, 38, ('#FF9A1F', '#FFD27A'), 4), (672, 480, 38, ('#8E44AD', '#C39BD3'), 12),
-                               (56, 610, 46, ('#F5C800', '#FFF08A'), 2), (712, 640, 46, ('#E0264A', '#FF8FA6'), 6)):
+    # paper fans hung on two cords from the bunting, close enough to the card that a narrow screen
+    # still shows them whole beside it, and marigold strands along the very edges of a wide one
+    fans = ((128, 300, 32, ('#E23F7D', '#FF86B3'), 0), (128, 450, 28, ('#FF9A1F', '#FFD27A'), 4),
+            (128, 600, 32, ('#F5C800', '#FFF08A'), 2), (640, 300, 32, ('#17A2A0', '#6FE3D6'), 8),
+            (640, 450, 28, ('#8E44AD', '#C39BD3'), 12), (640, 600, 32, ('#E0264A', '#FF8FA6'), 6))
+    for x in (128, 640):
+        body.append(f'<path d="M {x} 150 L {x} 640" stroke="#8A5A10" stroke-width="2"/>')
+    for x, y, r, cols, rot in fans:
         body.append(bk.paper_fan(x, y, r, cols, rot))
-    for x in (16, 752):
-        body.append(fx.strand(x, 0, 860, scale=0.8, step=20, seed=x))
+    for x in (46, 722):
+        body.append(fx.strand(x, 0, 820, scale=0.8, step=20, seed=x))
     # a rug and bolsters at the bottom
     body += [rect('url(#s-rug)', 0, 840, W, 184), '<path d="M 0 846 L 768 846" stroke="#E23F7D" stroke-width="6" stroke-dasharray="0 14" stroke-linecap="round"/>',
              '<rect x="-20" y="800" width="200" height="80" rx="40" fill="url(#s-bolster)" stroke="#8E0F40" stroke-width="2"/>',
@@ -275,38 +280,45 @@ def rangoli_floor():
 # ---- 8 flower wall --------------------------------------------------------------------------------
 
 def flower_wall():
-    d = kit.linear('s-green', [(0, '#2E7A3E'), (1, '#1E5A2A')])
+    """big roses, marigolds and jasmine, softened by a cream veil, round a calm cream panel where the
+    card stands, so the card's edge and the round buttons keep standing out"""
+    d = (kit.linear('s-green', [(0, '#3E8A4E'), (1, '#2A6A38')]) +
+         kit.radial('s-panel', [(0, '#FFF9F0', 0.97), (0.62, '#FFF4EA', 0.93), (0.85, '#FFEFE6', 0.6), (1, '#FFEFE6', 0)],
+                    0.5, 0.5, 0.5))
     body = [rect('url(#s-green)')]
     rnd = random.Random(5)
     items = []
-    y = -10
+    y = -14
     row = 0
-    while y < 1040:
-        x = -10 + (row % 2) * 22
-        while x < 790:
-            items.append((x + rnd.uniform(-6, 6), y + rnd.uniform(-6, 6), rnd.random(), rnd.uniform(0, 360)))
-            x += 44
-        y += 38
+    while y < 1050:
+        x = -14 + (row % 2) * 31
+        while x < 800:
+            items.append((x + rnd.uniform(-7, 7), y + rnd.uniform(-7, 7), rnd.random(), rnd.uniform(0, 360)))
+            x += 62
+        y += 54
         row += 1
-    leaves = ''.join(f'<path d="M {n(x)} {n(y)} c 10 -14 26 -16 34 -10 c -6 12 -22 18 -34 10 Z" fill="#3E9C55" '
-                     f'stroke="#1E6B33" stroke-width="1" transform="rotate({n(a)} {n(x)} {n(y)})"/>' for x, y, k, a in items[::2])
+    leaves = ''.join(f'<path d="M {n(x)} {n(y)} c 14 -20 36 -22 48 -14 c -8 17 -31 25 -48 14 Z" fill="#4FA860" '
+                     f'stroke="#2A7A3C" stroke-width="1.2" transform="rotate({n(a)} {n(x)} {n(y)})"/>' for x, y, k, a in items[::2])
     body.append(leaves)
     for x, y, k, a in items:
         if k < 0.34:
-            body.append(f'<use xlink:href="#rose" transform="translate({n(x)} {n(y)}) scale(1.25) rotate({n(a)})"/>')
+            body.append(f'<use xlink:href="#rose" transform="translate({n(x)} {n(y)}) scale(1.8) rotate({n(a)})"/>')
         elif k < 0.6:
-            body.append(f'<use xlink:href="#marigold" transform="translate({n(x)} {n(y)}) scale(1.35)"/>')
+            body.append(f'<use xlink:href="#marigold" transform="translate({n(x)} {n(y)}) scale(1.95)"/>')
         elif k < 0.78:
-            body.append(f'<use xlink:href="#marigoldY" transform="translate({n(x)} {n(y)}) scale(1.3)"/>')
+            body.append(f'<use xlink:href="#marigoldY" transform="translate({n(x)} {n(y)}) scale(1.9)"/>')
         else:
-            for dx, dy in ((-7, -5), (7, -3), (0, 7)):
-                body.append(f'<use xlink:href="#jasmine" transform="translate({n(x + dx)} {n(y + dy)}) scale(1.5) rotate({n(a)})"/>')
-    body.append('<rect width="768" height="1024" fill="#FFF3E8" opacity="0.22"/>'
-                '<ellipse cx="384" cy="560" rx="300" ry="380" fill="#FFF8F0" opacity="0.55" filter="url(#k-soft16)"/>')
-    # strings of jasmine hanging in front
-    for x in (40, 140, 628, 728):
+            for dx, dy in ((-10, -7), (10, -4), (0, 10)):
+                body.append(f'<use xlink:href="#jasmine" transform="translate({n(x + dx)} {n(y + dy)}) scale(2.1) rotate({n(a)})"/>')
+    # a cream veil over the whole wall quietens it, the panel behind the card calms it
+    body.append('<rect width="768" height="1024" fill="#FFF3E8" opacity="0.34"/>'
+                '<rect x="70" y="90" width="628" height="880" rx="120" fill="url(#s-panel)" filter="url(#k-soft16)"/>'
+                '<rect x="118" y="136" width="532" height="786" rx="90" fill="none" stroke="#F4C03E" stroke-width="3" '
+                'stroke-dasharray="0 12" stroke-linecap="round" opacity="0.7"/>')
+    # strings of jasmine hanging at the sides
+    for x in (34, 734):
         body.append(bk.jasmine_string((x, -10), (x + 6, 400), (x, 860), seed=x))
-    body.append(fx.sparkle(200, 150, 0.9) + fx.sparkle(600, 200, 0.8) + fx.sparkle(90, 700, 0.7))
+    body.append(fx.sparkle(220, 120, 0.9) + fx.sparkle(560, 110, 0.8) + fx.sparkle(120, 960, 0.7))
     return d, body
 
 
@@ -359,10 +371,11 @@ def folding_table():
             bk.planks_perspective(200, 1024, vanish_y=-2600), rect('url(#s-edge)', 0, 184, W, 16),
             '<path d="M 0 200 L 768 200" stroke="#7A4420" stroke-width="3"/>',
             '<ellipse cx="384" cy="560" rx="360" ry="340" fill="url(#s-pool)"/>']
-    # a runner of pink silk down the middle, under the card
-    body.append('<path d="M 250 200 L 518 200 L 560 1024 L 208 1024 Z" fill="#E23F7D" opacity="0.85"/>'
+    # a runner of teal silk down the middle, under the card, so the cream card and the rose envelope
+    # both stand out on it
+    body.append('<path d="M 250 200 L 518 200 L 560 1024 L 208 1024 Z" fill="#138C92" opacity="0.92"/>'
                 '<path d="M 262 200 L 506 200 L 546 1024 L 222 1024 Z" fill="none" stroke="#F4C03E" stroke-width="4" stroke-dasharray="0 12" stroke-linecap="round"/>'
-                '<path d="M 250 200 L 208 1024 M 518 200 L 560 1024" stroke="#8E0F40" stroke-width="3"/>')
+                '<path d="M 250 200 L 208 1024 M 518 200 L 560 1024" stroke="#08504F" stroke-width="3"/>')
     # a bowl of marigolds, diyas, a spool of ribbon and scattered petals at the edges
     body.append('<ellipse cx="90" cy="300" rx="80" ry="26" fill="#4A0E2C" opacity="0.3" filter="url(#k-soft4)"/>'
                 '<path d="M 14 270 C 20 320 160 320 166 270 Z" fill="url(#s-bowl)" stroke="#5AA89A" stroke-width="2"/>')
@@ -385,43 +398,102 @@ def folding_table():
 
 # ---- the post office courtyard --------------------------------------------------------------------
 
+def door(cx, bottom=700, half=58, spring=430, seed=0):
+    """a carved double door in an arch: panelled leaves, brass knobs and a glass fanlight"""
+    x0, x1 = cx - half, cx + half
+    arch = f'M {x0} {bottom} L {x0} {spring} C {x0} {spring - 70} {x1} {spring - 70} {x1} {spring} L {x1} {bottom} Z'
+    rays = ''.join(f'<path d="M {cx} {spring} L {n(cx + 60 * math.cos(math.radians(a)))} {n(spring - 60 * math.sin(math.radians(a)))}" '
+                   'stroke="#FFFFFF" stroke-width="3" opacity="0.7"/>' for a in (30, 60, 90, 120, 150))
+    panels = ''.join(f'<rect x="{n(x)}" y="{n(y)}" width="38" height="{h}" rx="5" fill="url(#s-panel)" stroke="#5E2A10" stroke-width="2"/>'
+                     for x in (x0 + 10, cx + 10) for y, h in ((spring + 22, 100), (spring + 140, 110)))
+    return (f'<path d="{arch}" fill="url(#s-door)" stroke="#5E2A10" stroke-width="3"/>'
+            f'<clipPath id="s-fan{seed}"><path d="{arch}"/></clipPath>'
+            f'<g clip-path="url(#s-fan{seed})"><path d="M {x0} {spring} C {x0} {spring - 70} {x1} {spring - 70} {x1} {spring} Z" fill="url(#s-glass)"/>{rays}</g>'
+            f'<path d="M {x0} {spring} L {x1} {spring}" stroke="#5E2A10" stroke-width="4"/>'
+            f'<path d="M {cx} {spring} L {cx} {bottom}" stroke="#5E2A10" stroke-width="3"/>' + panels +
+            f'<circle cx="{cx - 8}" cy="{spring + 150}" r="5" fill="url(#goldBall)" stroke="{GE}" stroke-width="1"/>'
+            f'<circle cx="{cx + 8}" cy="{spring + 150}" r="5" fill="url(#goldBall)" stroke="{GE}" stroke-width="1"/>'
+            f'<path d="{arch}" fill="none" stroke="#FFFFFF" stroke-width="8"/>'
+            f'<path d="{arch}" fill="none" stroke="#C98A5A" stroke-width="2" transform="translate(0 3)"/>')
+
+
+def letter_badge(x, y):
+    """a painted letter with a heart seal, the post office's sign on its counter front"""
+    return (f'<g transform="translate({x} {y})">'
+            '<rect x="-34" y="-23" width="68" height="46" rx="5" fill="#FFF6E6" stroke="#8A4A22" stroke-width="2.4"/>'
+            '<path d="M -32 -20 L 0 4 L 32 -20" fill="none" stroke="#C98A5A" stroke-width="2.4" stroke-linejoin="round"/>'
+            '<path d="M 0 12 C -10 5 -9 -3 -4 -3 C -2 -3 0 -1 0 1 C 0 -1 2 -3 4 -3 C 9 -3 10 5 0 12 Z" fill="#E0264A" '
+            'stroke="#8E0F2B" stroke-width="1.2"/></g>')
+
+
 def post_office():
+    """the courtyard: a counter window on the left whose wooden counter top carries the sealed
+    envelope (its shrunk picture stands at (150, 324) on the sheet, its lower edge near y 389),
+    carved doors along the arcade, and the sign clear of the post box's cap"""
     d = (kit.linear('s-sky', [(0, '#7FD4F0'), (0.7, '#C6EEF6'), (1, '#FFF0D8')]) +
          kit.linear('s-facade', [(0, '#FFEFD8'), (1, '#F4CFA0')]) +
-         kit.linear('s-arch', [(0, '#8E3A22'), (1, '#5E1E10')]) +
+         kit.linear('s-shade', [(0, '#7A3420'), (1, '#4E1A0E')]) +
+         kit.linear('s-door', [(0, '#A8602E'), (0.5, '#C98048'), (1, '#8A4A22')], 0, 0, 1, 0) +
+         kit.linear('s-panel', [(0, '#D08A50'), (1, '#A8602E')]) +
+         kit.linear('s-glass', [(0, '#BFEFFF'), (1, '#7FC8E8')]) +
+         kit.linear('s-counter', [(0, '#FFE2B4'), (0.3, '#E9B276'), (1, '#C98A4E')]) +
+         kit.linear('s-apron', [(0, '#C98048'), (1, '#9A5428')]) +
          kit.linear('s-court', [(0, '#F0C89A'), (1, '#C98A5A')]) +
          kit.linear('s-sign', [(0, '#E23F3A'), (1, '#A8121E')]) +
          kit.linear('s-pot', [(0, '#E8864E'), (1, '#A84A22')]))
     body = [rect('url(#s-sky)'),
-            '<g fill="#FFFFFF" opacity="0.85"><ellipse cx="120" cy="90" rx="70" ry="22"/><ellipse cx="170" cy="76" rx="46" ry="26"/>'
-            '<ellipse cx="600" cy="60" rx="60" ry="18"/><ellipse cx="640" cy="48" rx="40" ry="22"/></g>',
-            # the building
+            '<g fill="#FFFFFF" opacity="0.85"><ellipse cx="120" cy="70" rx="70" ry="22"/><ellipse cx="170" cy="56" rx="46" ry="26"/>'
+            '<ellipse cx="600" cy="50" rx="60" ry="18"/><ellipse cx="640" cy="38" rx="40" ry="22"/></g>',
             rect('url(#s-facade)', 0, 150, W, 560), '<path d="M 0 150 L 768 150" stroke="#C98A5A" stroke-width="4"/>',
-            rect('#C9502E', 0, 130, W, 24), ''.join(f'<path d="M {x} 130 L {x + 24} 110 L {x + 48} 130 Z" fill="#C9502E"/>' for x in range(0, 768, 48))]
-    # the arcade: five arches on pillars, the shade inside
-    for i in range(5):
-        cx = 77 + i * 153
-        a = f'M {cx - 58} 700 L {cx - 58} 430 C {cx - 58} 360 {cx + 58} 360 {cx + 58} 430 L {cx + 58} 700 Z'
-        body.append(f'<path d="{a}" fill="url(#s-arch)"/>'
-                    f'<path d="{a}" fill="none" stroke="#FFFFFF" stroke-width="8"/>'
-                    f'<path d="{a}" fill="none" stroke="#C98A5A" stroke-width="2" transform="translate(0 3)"/>'
-                    f'<rect x="{cx - 40}" y="480" width="80" height="100" rx="6" fill="#F6D2A0" opacity="0.35"/>')
+            rect('#C9502E', 0, 130, W, 24), ''.join(f'<path d="M {x} 130 L {x + 24} 110 L {x + 48} 130 Z" fill="#C9502E"/>' for x in range(0, 768, 48)),
+            # marigold swags along the eaves
+            ''.join(fx.garland((x, 158), (x + 64, 196), (x + 128, 158), scale=0.7, step=15, seed=x // 128) for x in range(-20, 768, 128))]
+    # the arcade: carved doors in arches, the right ones partly behind the post box
+    for i, cx in enumerate((390, 543, 696)):
+        body.append(door(cx, seed=i))
         body.append(fx.garland((cx - 58, 420), (cx, 470), (cx + 58, 420), scale=0.65, step=14, seed=i))
-    # the sign board
-    body += ['<rect x="154" y="190" width="460" height="110" rx="16" fill="#8A5A10"/>',
-             '<rect x="160" y="196" width="448" height="98" rx="12" fill="url(#s-sign)"/>',
-             '<rect x="172" y="208" width="424" height="74" rx="8" fill="none" stroke="#FFD27A" stroke-width="3"/>',
-             '<text x="384" y="262" font-family="Lobster Two" font-weight="bold" font-style="italic" font-size="52" text-anchor="middle" '
+    # the counter window: a dark opening with a brass grille over a wooden counter
+    win = 'M 28 392 L 28 352 C 28 286 292 286 292 352 L 292 392 Z'
+    body += [f'<path d="{win}" fill="url(#s-shade)"/>',
+             '<ellipse cx="160" cy="340" rx="110" ry="40" fill="#FFD8A8" opacity="0.25" filter="url(#k-soft8)"/>',
+             '<g stroke="#C7861A" stroke-width="4" stroke-linecap="round">'
+             + ''.join(f'<path d="M {x} 300 L {x} 386"/>' for x in range(52, 280, 24)) + '</g>'
+             '<path d="M 30 330 L 290 330" stroke="#C7861A" stroke-width="4"/>',
+             f'<path d="{win}" fill="none" stroke="#FFFFFF" stroke-width="9"/>',
+             f'<path d="{win}" fill="none" stroke="#C98A5A" stroke-width="2" transform="translate(0 4)"/>',
+             # the counter: a wide top whose front edge is the envelope's resting line, and a panelled front
+             '<rect x="14" y="396" width="292" height="304" fill="url(#s-apron)" stroke="#5E2A10" stroke-width="3"/>',
+             ''.join(f'<rect x="{x}" y="420" width="112" height="250" rx="8" fill="url(#s-panel)" stroke="#5E2A10" stroke-width="3"/>'
+                     f'<rect x="{x + 3}" y="423" width="112" height="250" rx="8" fill="none" stroke="#E9B276" stroke-width="1.6" opacity="0.6"/>'
+                     f'<rect x="{x + 12}" y="432" width="88" height="226" rx="5" fill="none" stroke="#F4C03E" stroke-width="3" '
+                     'stroke-dasharray="0 10" stroke-linecap="round"/>' + letter_badge(x + 56, 545)
+                     for x in (36, 172)),
+             '<rect x="4" y="378" width="312" height="20" rx="5" fill="url(#s-counter)" stroke="#7A4420" stroke-width="2.4"/>',
+             '<path d="M 10 383 L 310 383" stroke="#FFFFFF" stroke-width="2" opacity="0.6"/>',
+             '<rect x="4" y="396" width="312" height="10" fill="#4A1E0C" opacity="0.35" filter="url(#k-soft2)"/>',
+             '<ellipse cx="152" cy="390" rx="66" ry="6" fill="#4A1E0C" opacity="0.35" filter="url(#k-soft4)"/>',
+             # a brass counter bell and a rubber stamp beside where the envelope rests
+             '<g transform="translate(268 388)"><ellipse cx="0" cy="0" rx="18" ry="4" fill="#8A5A10"/>'
+             '<path d="M -15 -1 C -15 -18 15 -18 15 -1 Z" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1.4"/>'
+             '<circle cx="0" cy="-19" r="3.4" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>'
+             '<path d="M -8 -8 C -8 -12 -4 -14 0 -14" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.7" stroke-linecap="round"/></g>',
+             '<g transform="translate(44 388)"><rect x="-16" y="-6" width="32" height="7" rx="2" fill="#3A6AB8" stroke="#1E3A78" stroke-width="1.2"/>'
+             '<rect x="-7" y="-22" width="14" height="16" rx="3" fill="#E23F7D" stroke="#8E0F40" stroke-width="1.2"/>'
+             '<circle cx="0" cy="-26" r="6" fill="#E9B276" stroke="#7A4420" stroke-width="1.2"/></g>']
+    # the sign board, left of the post box's cap
+    body += ['<rect x="136" y="188" width="318" height="96" rx="16" fill="#8A5A10"/>',
+             '<rect x="142" y="194" width="306" height="84" rx="12" fill="url(#s-sign)"/>',
+             '<rect x="153" y="204" width="284" height="64" rx="8" fill="none" stroke="#FFD27A" stroke-width="3"/>',
+             '<text x="295" y="252" font-family="Lobster Two" font-weight="bold" font-style="italic" font-size="46" text-anchor="middle" '
              'fill="#5E0808" opacity="0.5" transform="translate(0 3)">Post Office</text>',
-             '<text x="384" y="262" font-family="Lobster Two" font-weight="bold" font-style="italic" font-size="52" text-anchor="middle" '
+             '<text x="295" y="252" font-family="Lobster Two" font-weight="bold" font-style="italic" font-size="46" text-anchor="middle" '
              'fill="#FFF3C2" stroke="#6E0A10" stroke-width="2" paint-order="stroke">Post Office</text>',
-             bk.bunting((-10, 320), (384, 380), (778, 320), 14, ('#E23F7D', '#FF9A1F', '#17A2A0', '#F5C800'), 0),
              # the courtyard
              rect('url(#s-court)', 0, 700, W, 324), '<path d="M 0 700 L 768 700" stroke="#A86A3A" stroke-width="4"/>',
              bk.planks_perspective(700, 1024, 384, 200, 12, '#A86A3A'),
              ''.join(f'<path d="M 0 {y} L 768 {y}" stroke="#A86A3A" stroke-width="2" opacity="0.5"/>' for y in (740, 800, 880, 980))]
-    # potted plants by the arches
-    for x, s in ((60, 1.0), (330, 0.8)):
+    # potted plants in front of the counter and by the door
+    for x, s in ((52, 0.9), (326, 0.8)):
         body.append(f'<g transform="translate({x} 760) scale({s})">'
                     '<ellipse cx="0" cy="60" rx="50" ry="10" fill="#4A0E2C" opacity="0.3" filter="url(#k-soft4)"/>'
                     '<path d="M -40 0 L 40 0 L 30 60 L -30 60 Z" fill="url(#s-pot)" stroke="#7A3414" stroke-width="2"/>'
@@ -430,7 +502,7 @@ def post_office():
                               'fill="url(#k-leaf)" stroke="#1E6B33" stroke-width="1.4"/>' for dx in (-50, -24, 0, 26, 52)) +
                     '<use xlink:href="#marigold" transform="translate(-20 -70)"/><use xlink:href="#marigoldY" transform="translate(22 -84)"/></g>')
     body.append(fx.petals(14, (20, 720, 440, 1000), seed=4))
-    body.append(fx.sparkle(120, 160, 0.8) + fx.sparkle(300, 360, 0.6))
+    body.append(fx.sparkle(120, 240, 0.8) + fx.sparkle(300, 330, 0.6))
     return d, body
 
 

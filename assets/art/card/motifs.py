@@ -43,10 +43,12 @@ def defs():
             kit.radial('m-eyeBlue', [(0, '#5BC8F5'), (1, '#1565C0')], 0.45, 0.4, 0.6) +
             kit.radial('m-eyeNavy', [(0, '#3A4FB8'), (1, '#101858')], 0.4, 0.35, 0.6) +
             kit.linear('m-stem', [(0, '#D9C27A'), (1, '#9A7A30')]) +
+            kit.linear('m-vane', [(0, '#2E9C55'), (0.45, '#5CC46A'), (0.75, '#2FA88A'), (1, '#17868A')], 0, 0, 1, 0) +
             kit.radial('m-skin', [(0, '#E4E2F6'), (0.55, '#B9B5DE'), (1, '#8C86BE')], 0.4, 0.3, 0.75) +
             kit.radial('m-ear', [(0, '#FFD6E4'), (1, '#F29AB8')], 0.45, 0.4, 0.7) +
             kit.radial('m-peacock', [(0, '#5BD0F5'), (0.55, '#1E88D8'), (1, '#0D3C8C')], 0.35, 0.3, 0.8) +
             kit.linear('m-fan', [(0, '#5CC46A'), (1, '#1E7A45')]) +
+            kit.linear('m-wing', [(0, '#E8C07A'), (0.5, '#C08A3E'), (1, '#8A5A20')]) +
             kit.linear('m-velvet', [(0, '#E0264A'), (1, '#8E0F2B')]) +
             kit.linear('m-leaf', [(0, '#7CCB6E'), (1, '#2E8A46')]) +
             kit.radial('m-coconut', [(0, '#C89A6A'), (0.6, '#8E5A30'), (1, '#5E3418')], 0.4, 0.3, 0.8) +
@@ -104,7 +106,7 @@ def icon_rings():
                f'<path d="M -12 -6 L -6 -14 L 6 -14 L 12 -6 L 0 10 Z" fill="url(#m-diamond)" stroke="#5E8FB8" stroke-width="1.3" stroke-linejoin="round"/>'
                '<path d="M -12 -6 L 12 -6 M -6 -14 L -3 -6 L 0 10 M 6 -14 L 3 -6 L 0 10" fill="none" stroke="#7FA9CF" stroke-width="0.9"/>'
                f'<path d="M -8 12 L 8 12 L 5 16 L -5 16 Z" fill="url(#g-gold)" stroke="{GE}" stroke-width="1"/></g>')
-    out.append(sparkle(-8, -44, 0.8) + sparkle(60, -14, 0.55))
+    out.append(sparkle(-66, -26, 0.8) + sparkle(64, -22, 0.55))
     return ''.join(out)
 
 
@@ -124,7 +126,7 @@ def icon_hearts():
 
 def diya(x, y, s):
     return f'''<g transform="translate({n(x)} {n(y)}) scale({n(s)})">
-    <ellipse cx="0" cy="-44" rx="34" ry="36" fill="url(#m-glow)"/>
+    <ellipse cx="48" cy="-48" rx="34" ry="38" fill="url(#m-glow)"/>
     <path d="M -44 -8 C -36 18 30 20 40 -8 C 46 -10 54 -16 58 -24 C 40 -18 20 -16 0 -16 C -20 -16 -38 -14 -44 -8 Z"
       fill="url(#m-clay)" stroke="#7A3414" stroke-width="1.8" stroke-linejoin="round"/>
     <path d="M -42 -10 C -20 -4 20 -4 42 -10" fill="none" stroke="{GE}" stroke-width="6" stroke-linecap="round"/>
@@ -138,11 +140,11 @@ def diya(x, y, s):
 
 
 def icon_diya():
-    out = [shadow(0, 48, 60, 6, 0.25), diya(-6, 38, 1.05)]
-    for x, y, sym in ((-66, 34, 'marigold'), (-50, 44, 'marigoldY'), (62, 40, 'marigoldR')):
+    out = [shadow(-4, 50, 62, 6, 0.25), diya(-16, 40, 1.12)]
+    for x, y, sym in ((-72, 36, 'marigold'), (-56, 46, 'marigoldY'), (62, 42, 'marigoldR')):
         out.append(f'<use xlink:href="#{sym}" transform="translate({x} {y}) scale(0.7)"/>')
-    out.append(leaf(-58, 40, 22, 200) + leaf(70, 44, 20, -20))
-    out.append(sparkle(-30, -36, 0.7) + sparkle(70, -16, 0.55))
+    out.append(leaf(-64, 42, 22, 200) + leaf(70, 46, 20, -20))
+    out.append(sparkle(-40, -20, 0.7) + sparkle(76, -14, 0.55))
     return ''.join(out)
 
 
@@ -165,20 +167,20 @@ def lotus(x, y, s, paint='url(#m-lotus)', inner='url(#m-lotusIn)', edge='#B8356E
 
 def icon_lotus():
     pad = ('M -62 40 C -62 22 -30 16 0 16 C 30 16 62 22 62 40 C 62 54 30 58 0 58 C -30 58 -62 54 -62 40 Z')
-    return (shadow(0, 54, 64, 6, 0.2) +
+    return ('<g transform="translate(0 -6)">' + shadow(0, 54, 64, 6, 0.2) +
             f'<path d="{pad}" fill="url(#m-pad)" stroke="#1E6B33" stroke-width="1.6"/>'
             '<path d="M 0 37 L 46 26" stroke="#1E6B33" stroke-width="1.4" opacity="0.6"/>'
             '<path d="M -40 46 C -20 52 20 52 40 46" fill="none" stroke="#A8E8A0" stroke-width="2" opacity="0.7" stroke-linecap="round"/>'
             + lotus(0, 32, 1.02) +
             '<g fill="#9ACBE8" opacity="0.8"><circle cx="-70" cy="28" r="3"/><circle cx="72" cy="20" r="2.4"/></g>'
-            + sparkle(-44, -26, 0.75) + sparkle(48, -36, 0.6))
+            + sparkle(-48, -22, 0.75) + sparkle(52, -30, 0.6) + '</g>')
 
 
 def parrot(flip, body='url(#m-parrot)', edge='#1E6B33', wing='#2E8A46'):
     """a little parrot facing right, perched at (0, 0) on its feet"""
     k = -1 if flip else 1
     return f'''<g transform="scale({k} 1)">
-    <path d="M -14 4 C -30 14 -44 24 -52 40 C -40 36 -28 28 -18 18 Z" fill="{wing}" stroke="{edge}" stroke-width="1.4" stroke-linejoin="round"/>
+    <path d="M -14 4 C -30 12 -42 20 -50 30 C -38 28 -28 22 -18 16 Z" fill="{wing}" stroke="{edge}" stroke-width="1.4" stroke-linejoin="round"/>
     <path d="M -18 8 C -28 -10 -20 -34 -2 -40 C 14 -46 26 -36 26 -22 C 26 -10 18 0 6 8 C -2 12 -12 12 -18 8 Z"
       fill="{body}" stroke="{edge}" stroke-width="1.6" stroke-linejoin="round"/>
     <path d="M -16 -6 C -10 -18 4 -20 12 -10 C 6 0 -6 4 -16 -6 Z" fill="{wing}" stroke="{edge}" stroke-width="1.2" opacity="0.9"/>
@@ -193,15 +195,16 @@ def parrot(flip, body='url(#m-parrot)', edge='#1E6B33', wing='#2E8A46'):
 
 
 def icon_lovebirds():
-    branch = 'M -70 46 C -30 40 30 40 70 46'
-    return (shadow(0, 56, 66, 5, 0.2) +
+    branch = 'M -72 38 C -30 33 30 33 72 38'
+    return (shadow(0, 52, 66, 5, 0.2) +
             f'<path d="{branch}" fill="none" stroke="#7A4A20" stroke-width="5" stroke-linecap="round"/>'
             f'<path d="{branch}" fill="none" stroke="#B07840" stroke-width="2.4" stroke-linecap="round" transform="translate(0 -1)"/>'
-            + leaf(-60, 45, 20, 150) + leaf(58, 45, 20, 30) + leaf(-48, 44, 16, 210, 'url(#m-leaf)') +
-            '<g transform="translate(-30 32)">' + parrot(False) + '</g>'
-            '<g transform="translate(30 32)">' + parrot(True, 'url(#m-parrot2)', '#B97800', '#E28A00') + '</g>'
-            f'<path d="{heart_d(0, -30, 0.62)}" fill="url(#m-heart)" stroke="#8E0F40" stroke-width="1.4"/>'
-            + sparkle(0, -50, 0.5) + sparkle(56, -30, 0.6))
+            + leaf(-62, 37, 20, 150) + leaf(60, 37, 20, 30) + leaf(-50, 36, 16, 205, 'url(#m-leaf)') +
+            leaf(48, 36, 15, -25, 'url(#m-leaf)') +
+            '<g transform="translate(-30 22)">' + parrot(False) + '</g>'
+            '<g transform="translate(30 22)">' + parrot(True, 'url(#m-parrot2)', '#B97800', '#E28A00') + '</g>'
+            f'<path d="{heart_d(0, -31, 0.62)}" fill="url(#m-heart)" stroke="#8E0F40" stroke-width="1.4"/>'
+            + sparkle(-26, -42, 0.5) + sparkle(58, -30, 0.6))
 
 
 def feather_eye(x, y, s, rot=0.0):
@@ -214,21 +217,61 @@ def feather_eye(x, y, s, rot=0.0):
 
 
 def icon_feather():
-    # the quill runs from the lower left up to the eye at the upper right
-    barbs = []
-    for i in range(16):
-        t = i / 15
-        x, y = -60 + 92 * t, 44 - 70 * t
-        ln = 10 + 16 * math.sin(math.pi * min(1, t * 1.1))
-        for s in (-1, 1):
-            a = math.radians(-40 + s * 62)
-            barbs.append(f'M {n(x)} {n(y)} Q {n(x + s * ln * 0.4)} {n(y - ln * 0.2)} '
-                         f'{n(x + ln * math.cos(a) * (1 if s > 0 else -1) * 0.9)} {n(y - ln * abs(math.sin(a)) - 4)}')
-    return (shadow(-6, 52, 50, 5, 0.2) +
-            f'<path d="{" ".join(barbs)}" fill="none" stroke="#3FB06A" stroke-width="2.4" stroke-linecap="round" opacity="0.9"/>'
-            f'<path d="{" ".join(barbs)}" fill="none" stroke="#A8E07A" stroke-width="1" stroke-linecap="round" opacity="0.8" transform="translate(1 -1)"/>'
-            '<path d="M -66 52 C -30 10 0 -10 40 -30" fill="none" stroke="url(#m-stem)" stroke-width="3.2" stroke-linecap="round"/>'
-            + feather_eye(40, -28, 1.15, 50) + sparkle(-40, -20, 0.7) + sparkle(70, 10, 0.55))
+    """a full peacock feather lying from the lower left to the upper right: a curved quill, a vane of
+    fine green and gold barbs that widens towards the eye, and loose strands round its tip"""
+    L = 150.0
+
+    xe, R = L - 30, 33.0     # the eye's centre on the quill and the vane's round end about it
+
+    def width(x):
+        # the vane's half width along the quill: narrow at the start, swelling to a round end round the eye
+        if x >= xe:
+            return math.sqrt(max(0.0, R * R - (x - xe) ** 2))
+        t = (x - 18) / (xe - 18)
+        return 4 + (R - 4) * (3 * t * t - 2 * t * t * t) ** 0.8
+
+    pts = []
+    for i in range(61):
+        x = 18 + (xe + R - 18) * i / 60
+        pts.append((x, width(x)))
+    outline = ('M ' + ' L '.join(f'{n(x)} {n(-w)}' for x, w in pts) + ' L ' +
+               ' L '.join(f'{n(x)} {n(w)}' for x, w in reversed(pts)) + ' Z')
+    barbs, fringe, lights = [], [], []
+    x = 20.0
+    while x < xe + R - 2:
+        w = width(x)
+        for sgn in (-1, 1):
+            barbs.append(f'M {n(min(x, xe))} 0 Q {n(x + w * 0.2)} {n(sgn * w * 0.6)} {n(x + w * 0.7)} {n(sgn * w)}')
+            # the barbs' loose ends reach a little past the vane, so its edge reads soft and feathery
+            fringe.append(f'M {n(x + w * 0.55)} {n(sgn * w * 0.92)} L {n(x + w * 0.85)} {n(sgn * (w + 4))}')
+        x += 3.6
+    x = 26.0
+    while x < xe - 6:
+        w = width(x)
+        for sgn in (-1, 1):
+            lights.append(f'M {n(x + 2)} {n(sgn * 2)} Q {n(x + w * 0.25)} {n(sgn * w * 0.5)} {n(x + w * 0.6)} {n(sgn * w * 0.86)}')
+        x += 8.0
+    # loose strands flaring round the tip of the feather
+    strands = []
+    for k in range(-4, 5):
+        a = math.radians(k * 17)
+        x0, y0 = xe + 14 * math.cos(a), 22 * math.sin(a)
+        x1, y1 = xe + 36 * math.cos(a * 1.1), 42 * math.sin(a * 1.1)
+        strands.append(f'M {n(x0)} {n(y0)} Q {n((x0 + x1) / 2 + 6)} {n((y0 + y1) / 2)} {n(x1)} {n(y1)}')
+    feather = f'''
+    <path d="{" ".join(strands)}" fill="none" stroke="#2E9C55" stroke-width="2" stroke-linecap="round" opacity="0.85"/>
+    <path d="{" ".join(fringe)}" fill="none" stroke="#3FB06A" stroke-width="1.6" stroke-linecap="round"/>
+    <path d="{outline}" fill="url(#m-vane)" stroke="#1E7A45" stroke-width="1.2" stroke-linejoin="round" stroke-opacity="0.6"/>
+    <path d="{" ".join(barbs)}" fill="none" stroke="#1E7A45" stroke-width="1.2" stroke-linecap="round" opacity="0.5"/>
+    <path d="{" ".join(lights)}" fill="none" stroke="#D8F59A" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>
+    <circle cx="{n(xe)}" cy="0" r="{n(R * 0.82)}" fill="#C7861A" opacity="0.35"/>
+    <path d="M -8 6 C 40 4 90 2 {n(xe - 22)} 0" fill="none" stroke="#7A5A20" stroke-width="5" stroke-linecap="round"/>
+    <path d="M -8 6 C 40 4 90 2 {n(xe - 22)} 0" fill="none" stroke="url(#m-stem)" stroke-width="3.2" stroke-linecap="round"/>
+    <path d="M 4 4.4 C 40 3 80 1.6 {n(xe - 30)} -0.6" fill="none" stroke="#FFF6C8" stroke-width="1.1" stroke-linecap="round" opacity="0.8"/>
+    {feather_eye(xe + 4, 0, 1.2, -90)}'''
+    return (shadow(0, 62, 74, 6, 0.2) +
+            f'<g transform="translate(-78 46) rotate(-21)">{feather}</g>' +
+            sparkle(-56, -30, 0.8) + sparkle(80, 34, 0.6))
 
 
 SMALL = {1: icon_rings, 2: icon_hearts, 3: icon_diya, 4: icon_lotus, 5: icon_lovebirds, 6: icon_feather}
@@ -265,8 +308,36 @@ def topper_elephant():
     tip_pearls = ''.join(gem(x, y - 4, 4.6, 'm-pearl', pal.PEARL[3]) for x, y in tips)
     skin = 'url(#m-skin)'
     edge = '#5E5894'
+    # the body rises from behind the card; the front feet stand on its top edge (y 76 at the centre,
+    # a few units lower beside an arched or oval card, so the feet stay near the middle)
+    torso = 'M -80 124 L -80 62 C -80 16 -46 -4 0 -4 C 46 -4 80 16 80 62 L 80 124 Z'
+    legs = []
+    for s in (-1, 1):
+        x0, x1 = s * 18, s * 50
+        lo, hi = min(x0, x1), max(x0, x1)
+        legs.append(f'<path d="M {lo} 24 L {lo + 1} 66 C {lo + 1} 80 {hi - 1} 80 {hi - 1} 66 L {hi} 24 Z" fill="{skin}" '
+                    f'stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
+                    # toenails along the sole
+                    + ''.join(f'<path d="M {lo + 5 + 8 * k} 78 C {lo + 5 + 8 * k} 71 {lo + 12 + 8 * k} 71 {lo + 12 + 8 * k} 78 Z" '
+                              'fill="#FFF6EE" stroke="#C9B79A" stroke-width="1"/>' for k in range(3)) +
+                    # a gold anklet with bells
+                    f'<path d="M {lo} 56 C {lo + 10} 61 {hi - 10} 61 {hi} 56" fill="none" stroke="{GE}" stroke-width="5.4" stroke-linecap="round"/>'
+                    f'<path d="M {lo} 56 C {lo + 10} 61 {hi - 10} 61 {hi} 56" fill="none" stroke="url(#g-goldH)" stroke-width="3.4" stroke-linecap="round"/>'
+                    + ''.join(f'<circle cx="{lo + 7 + 9 * k}" cy="{62.5 if k == 1 else 61.5}" r="2.6" fill="url(#g-goldBall)" stroke="{GE}" stroke-width="0.7"/>' for k in range(3)) +
+                    f'<path d="M {lo + 6} 32 C {lo + 5} 44 {lo + 5} 54 {lo + 6} 62" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.3" stroke-linecap="round"/>')
     return f'''
-  <path d="M -44 40 L -40 120 L 40 120 L 44 40 Z" fill="{skin}" stroke="{edge}" stroke-width="2"/>
+  <path d="{torso}" fill="{skin}" stroke="{edge}" stroke-width="2.4"/>
+  <clipPath id="m-torso"><path d="{torso}"/></clipPath>
+  <g clip-path="url(#m-torso)">
+    <ellipse cx="76" cy="70" rx="26" ry="70" fill="#7C76B0" opacity="0.4" filter="url(#m-soft6)"/>
+    <ellipse cx="-80" cy="70" rx="14" ry="70" fill="#7C76B0" opacity="0.25" filter="url(#m-soft6)"/>
+    <ellipse cx="-46" cy="26" rx="16" ry="26" fill="#FFFFFF" opacity="0.25" filter="url(#m-soft)"/></g>
+  <!-- a red chest cloth with a gold border and a bell, hanging between the front legs -->
+  <path d="M -24 22 L 24 22 L 16 56 L 0 68 L -16 56 Z" fill="url(#m-velvet)" stroke="#6E0A24" stroke-width="1.6" stroke-linejoin="round"/>
+  <path d="M -19 27 L 19 27 L 12.5 53 L 0 62 L -12.5 53 Z" fill="none" stroke="#F4C03E" stroke-width="2.4" stroke-dasharray="0 6" stroke-linecap="round"/>
+  {fx.bell(0, 62, 0.7)}
+  {''.join(legs)}
+  <g transform="translate(0 -16) scale(0.82)">
   <!-- a festive collar of bells round the neck -->
   <path d="M -46 56 C -20 66 20 66 46 56 L 46 72 C 20 82 -20 82 -46 72 Z" fill="url(#m-velvet)" stroke="#6E0A24" stroke-width="1.6"/>
   <path d="M -46 58 C -20 68 20 68 46 58" fill="none" stroke="#F4C03E" stroke-width="2.4"/>
@@ -306,15 +377,23 @@ def topper_elephant():
     {gem(0, -20, 5.5)}
     {tip_pearls}
   </g>
-  {sparkle(-70, -80, 1.0)}{sparkle(86, -50, 0.7)}'''
+  </g>
+  {sparkle(-82, -84, 0.9)}{sparkle(96, -62, 0.7)}'''
 
 
 def topper_kalash():
     pot = ('M -64 14 C -70 -22 -44 -42 -26 -46 L 26 -46 C 44 -42 70 -22 64 14 C 58 46 32 64 0 64 '
            'C -32 64 -58 46 -64 14 Z')
     leaves = ''.join(leaf(s * 16, -58, 70, a if s > 0 else 180 - a) for s in (-1, 1) for a in (-8, -34, -62))
+    # the pot stands on a flared foot on the card's top edge (y 76 at the centre, 79 at the foot's
+    # corners beside an oval card), its rim of mango leaves and the coconut clear of the canvas's top
+    foot = 'M -22 58 L 22 58 L 33 72 C 34 79 -34 79 -33 72 Z'
     return f'''
-  <path d="M -30 60 L -34 120 L 34 120 L 30 60 Z" fill="url(#g-gold)" stroke="{GE}" stroke-width="2"/>
+  <g transform="translate(0 6) scale(0.94)">
+  {shadow(0, 77, 40, 3, 0.3)}
+  <path d="{foot}" fill="url(#g-gold)" stroke="{GE}" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="M -28 70 C -10 74 10 74 28 70" fill="none" stroke="#FFF3B8" stroke-width="2" opacity="0.8" stroke-linecap="round"/>
+  <g fill="#D81B60" stroke="#8E0F40" stroke-width="0.8"><circle cx="-16" cy="66" r="2.6"/><circle cx="0" cy="67" r="2.6"/><circle cx="16" cy="66" r="2.6"/></g>
   {leaves}
   <ellipse cx="0" cy="-88" rx="27" ry="28" fill="url(#m-coconut)" stroke="#4A2810" stroke-width="2"/>
   <path d="M -8 -112 C -4 -120 4 -120 8 -112" fill="none" stroke="#6E4022" stroke-width="3" stroke-linecap="round"/>
@@ -329,7 +408,8 @@ def topper_kalash():
   <g transform="translate(0 -22)">{gem(0, 0, 8)}</g>
   <path d="M -48 -18 C -44 -32 -32 -40 -20 -40" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.55"/>
   {fx.garland((-58, -4), (0, 50), (58, -4), scale=0.55, step=13, seed=1)}
-  {sparkle(-44, -100, 0.9)}{sparkle(74, -20, 0.7)}'''
+  </g>
+  {sparkle(-50, -92, 0.9)}{sparkle(80, -20, 0.7)}'''
 
 
 def topper_peacock():
@@ -349,13 +429,28 @@ def topper_peacock():
             a = math.pi + math.pi * (i + 0.5) / count
             out.append(feather_eye(ring_r * math.cos(a), ring_r * math.sin(a), s, math.degrees(a) + 90))
     out.append('</g>')
-    body = ('M 0 -62 C 12 -62 16 -50 12 -38 C 8 -26 10 -14 20 0 C 32 16 30 44 18 60 L -18 60 '
-            'C -30 44 -32 16 -20 0 C -10 -14 -8 -26 -12 -38 C -16 -50 -12 -62 0 -62 Z')
+    # a plump breast on a slender neck, folded bronze wings at its sides, and two feet gripping the
+    # card's top edge (y 76 at the centre)
+    body = ('M 0 -62 C 12 -62 16 -50 12 -38 C 10 -28 12 -18 20 -6 C 36 10 40 40 28 58 C 20 68 -20 68 -28 58 '
+            'C -40 40 -36 10 -20 -6 C -12 -18 -10 -28 -12 -38 C -16 -50 -12 -62 0 -62 Z')
+    wing = 'M 14 0 C 40 4 52 30 44 58 C 38 66 26 68 18 62 C 30 44 30 20 14 0 Z'
+    bars = 'M 26 14 C 34 16 40 22 43 28 M 28 26 C 36 28 42 34 45 40 M 28 38 C 36 40 41 46 44 52 M 26 50 C 32 52 36 56 38 60'
+    coverts = 'M 14 0 C 28 0 40 8 44 20 C 36 18 26 20 20 24 C 20 14 18 6 14 0 Z'
+    feet = ''.join(f'<path d="M {s * 11} 60 L {s * 11} 74 M {s * 11} 74 L {s * 4} 80 M {s * 11} 74 L {s * 11} 81 '
+                   f'M {s * 11} 74 L {s * 18} 80" fill="none" stroke="#7A5A30" stroke-width="4.6" stroke-linecap="round"/>'
+                   f'<path d="M {s * 11} 60 L {s * 11} 74 M {s * 11} 74 L {s * 4} 80 M {s * 11} 74 L {s * 11} 81 '
+                   f'M {s * 11} 74 L {s * 18} 80" fill="none" stroke="#C9A070" stroke-width="2.4" stroke-linecap="round"/>'
+                   for s in (-1, 1))
+    wings = ''.join(f'<g transform="scale({s} 1)"><path d="{wing}" fill="url(#m-wing)" stroke="#6E4A1A" stroke-width="1.6" stroke-linejoin="round"/>'
+                    f'<path d="{bars}" fill="none" stroke="#6E4A1A" stroke-width="1.6" stroke-linecap="round" opacity="0.7"/>'
+                    f'<path d="{coverts}" fill="url(#m-fan)" stroke="#155A32" stroke-width="1.2" stroke-linejoin="round"/></g>'
+                    for s in (-1, 1))
     out.append(f'''
-  <path d="M -22 60 L -26 120 L 26 120 L 22 60 Z" fill="url(#m-peacock)" stroke="#0D3C8C" stroke-width="2"/>
-  <path d="M -20 6 C -40 16 -42 44 -26 62 L -12 62 C -20 44 -18 20 -20 6 Z" fill="#C89A4A" stroke="#7A5A20" stroke-width="1.6"/>
-  <path d="M 20 6 C 40 16 42 44 26 62 L 12 62 C 20 44 18 20 20 6 Z" fill="#C89A4A" stroke="#7A5A20" stroke-width="1.6"/>
+  {feet}
   <path d="{body}" fill="url(#m-peacock)" stroke="#0D3C8C" stroke-width="2.2" stroke-linejoin="round"/>
+  {wings}
+  <path d="M -10 10 C -16 22 -16 40 -10 52" fill="none" stroke="#A8E8FF" stroke-width="3" opacity="0.45" stroke-linecap="round"/>
+
   <path d="M -6 -48 C -2 -40 -2 -30 -6 -20" fill="none" stroke="#A8E8FF" stroke-width="3" opacity="0.6" stroke-linecap="round"/>
   <g stroke="#0D3C8C" stroke-width="1.6"><path d="M -6 -60 L -12 -80 M 0 -62 L 0 -84 M 6 -60 L 12 -80"/></g>
   <g fill="url(#m-peacock)" stroke="#0D3C8C" stroke-width="1"><circle cx="-12" cy="-82" r="4"/><circle cx="0" cy="-86" r="4"/><circle cx="12" cy="-82" r="4"/></g>
@@ -369,32 +464,52 @@ def topper_peacock():
 
 
 def topper_crown():
-    crown, tips = crown_shape(200, 120)
+    """a jewelled crown seated on the card's top edge; its band curves down at the ends like the top of
+    the oval card (y 76 in the middle, about 106 at x 100), so it meets every frame's edge: a straight
+    top hides its lower ends, an arch or the oval shows them resting on the curve"""
+    hw = 100.0
+
+    def bottom(x):
+        return 79 + 28 * (x / hw) ** 2
+
+    def top(x):
+        return 44 + 14 * (x / hw) ** 2
+
+    def along(f, x0, x1, steps=16):
+        return ' '.join(f'L {n(x0 + (x1 - x0) * i / steps)} {n(f(x0 + (x1 - x0) * i / steps))}' for i in range(steps + 1))
+
+    # the crown's points rise from the band's top edge, the middle one highest
+    xs = [-92, -46, 0, 46, 92]
+    tips = [(x, top(x) - 118 * (0.5 + 0.5 * math.cos(x / hw * math.pi / 2) ** 2)) for x in xs]
+    d = [f'M {n(-hw)} {n(top(-hw))} L {n(tips[0][0])} {n(tips[0][1])}']
+    for (x0, y0), (x1, y1) in zip(tips, tips[1:]):
+        mx = (x0 + x1) / 2
+        d.append(f'Q {n(mx)} {n(top(mx) - 42)} {n(x1)} {n(y1)}')
+    d.append(f'L {n(hw)} {n(top(hw))} ' + along(top, hw, -hw) + ' Z')
+    crown = ' '.join(d)
     arches = []
     for (x0, y0), (x1, y1) in zip(tips, tips[1:]):
         mx = (x0 + x1) / 2
-        arches.append(f'<path d="M {n(x0 + 6)} {n(y0 + 26)} Q {n(mx)} -16 {n(x1 - 6)} {n(y1 + 26)} L {n(x1 - 6)} -4 L {n(x0 + 6)} -4 Z" '
-                      'fill="url(#m-velvet)" opacity="0.95"/>')
-    pearls = ''.join(gem(x, y - 7, 8, 'm-pearl', pal.PEARL[3]) for x, y in tips)
-    band_gems = ''.join(gem(x, 18, 6.5 if i % 2 == 0 else 5, 'm-ruby' if i % 2 == 0 else 'm-emerald',
+        arches.append(f'<path d="M {n(x0 + 7)} {n(y0 + 30)} Q {n(mx)} {n(top(mx) - 30)} {n(x1 - 7)} {n(y1 + 30)} '
+                      f'L {n(x1 - 7)} {n(top(x1 - 7) - 2)} L {n(x0 + 7)} {n(top(x0 + 7) - 2)} Z" fill="url(#m-velvet)" opacity="0.95"/>')
+    band = f'M {n(-hw)} {n(top(-hw))} ' + along(top, -hw, hw)[1:] + ' ' + along(bottom, hw, -hw) + ' Z'
+    mid = lambda x: (top(x) + bottom(x)) / 2
+    band_gems = ''.join(gem(x, mid(x), 6.5 if i % 2 == 0 else 5, 'm-ruby' if i % 2 == 0 else 'm-emerald',
                             pal.RUBY[3] if i % 2 == 0 else pal.EMERALD[3]) for i, x in enumerate(range(-80, 81, 32)))
+    pearls = ''.join(gem(x, y - 7, 8, 'm-pearl', pal.PEARL[3]) for x, y in tips)
     return f'''
-  <path d="M -40 50 L -40 120 L 40 120 L 40 50 Z" fill="url(#m-velvet)" stroke="#6E0A24" stroke-width="2"/>
-  <g transform="translate(0 40)">
-    {shadow(0, 14, 104, 8, 0.25)}
     <path d="{crown}" fill="url(#g-gold)" stroke="{GE}" stroke-width="2.4" stroke-linejoin="round"/>
     {''.join(arches)}
-    <path d="{crown}" fill="none" stroke="#FFF3B8" stroke-width="1.4" stroke-linejoin="round" opacity="0.7" transform="translate(0 3) scale(0.96)"/>
-    <path d="M -104 0 C -60 10 60 10 104 0 L 104 34 C 60 44 -60 44 -104 34 Z" fill="url(#g-gold)" stroke="{GE}" stroke-width="2.2"/>
-    <path d="M -100 6 C -60 15 60 15 100 6" fill="none" stroke="#FFF3B8" stroke-width="2" opacity="0.8"/>
-    <path d="M -102 30 C -60 39 60 39 102 30" fill="none" stroke="{GE}" stroke-width="1.6" opacity="0.5"/>
+    <path d="{crown}" fill="none" stroke="#FFF3B8" stroke-width="1.4" stroke-linejoin="round" opacity="0.7" transform="translate(0 4) scale(0.95)"/>
+    <path d="{band}" fill="url(#g-gold)" stroke="{GE}" stroke-width="2.2" stroke-linejoin="round"/>
+    <path d="M {n(-hw + 4)} {n(top(-hw) + 6)} {along(lambda x: top(x) + 6, -hw + 4, hw - 4)[1:]}" fill="none" stroke="#FFF3B8" stroke-width="2" opacity="0.8"/>
+    <path d="M {n(-hw + 3)} {n(bottom(-hw) - 5)} {along(lambda x: bottom(x) - 5, -hw + 3, hw - 3)[1:]}" fill="none" stroke="{GE}" stroke-width="1.6" opacity="0.5"/>
     {band_gems}
-    <path d="M 0 -86 C 14 -72 14 -56 0 -44 C -14 -56 -14 -72 0 -86 Z" fill="url(#m-ruby)" stroke="{pal.RUBY[3]}" stroke-width="1.6"/>
-    <ellipse cx="-4" cy="-70" rx="3" ry="6" fill="#FFFFFF" opacity="0.8"/>
+    <path d="M 0 {n(tips[2][1] + 8)} C 14 {n(tips[2][1] + 22)} 14 {n(tips[2][1] + 38)} 0 {n(tips[2][1] + 50)} C -14 {n(tips[2][1] + 38)} -14 {n(tips[2][1] + 22)} 0 {n(tips[2][1] + 8)} Z" fill="url(#m-ruby)" stroke="{pal.RUBY[3]}" stroke-width="1.6"/>
+    <ellipse cx="-4" cy="{n(tips[2][1] + 24)}" rx="3" ry="6" fill="#FFFFFF" opacity="0.8"/>
     {pearls}
-    <path d="M -70 2 C -74 -20 -66 -40 -58 -50" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.5" stroke-linecap="round"/>
-  </g>
-  {sparkle(-80, -70, 1.0)}{sparkle(96, -16, 0.7)}{sparkle(20, -110, 0.6)}'''
+    <path d="M -70 {n(top(-70) - 2)} C -74 {n(top(-70) - 24)} -66 {n(top(-70) - 44)} -58 {n(top(-70) - 54)}" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.5" stroke-linecap="round"/>
+  {sparkle(-100, -46, 0.9)}{sparkle(116, 22, 0.7)}{sparkle(36, -90, 0.6)}'''
 
 
 def mango_leaf(x, y, s, rot=0):
@@ -433,14 +548,23 @@ def topper_toran():
         out.append(f'<circle cx="{s * 132}" cy="{top - 2}" r="11" fill="url(#g-goldBall)" stroke="{GE}" stroke-width="1.6"/>')
         out.append(fx.strand(s * 132, top + 10, top + 76, scale=0.7, step=17, seed=2))
     out.append(sparkle(-60, top - 40, 0.9) + sparkle(80, top - 30, 0.7))
-    return ''.join(out)
+    # drawn a little narrower than its frame so the end knobs keep clear of the canvas's sides
+    return '<g transform="translate(0 6) scale(0.9)">' + ''.join(out) + '</g>'
 
 
 def topper_floral_arch():
     cx, cy, r, ry = 0, 56, 106, 148
-    # the hoop's legs run down behind the card
+    # the hoop's legs run down behind the card, wound with flowers, so beside an arched or oval card,
+    # whose shoulders drop lower, the legs still go down into it in flowers
     out = [f'<rect x="{s * r - 5}" y="{cy}" width="10" height="{120 - cy}" rx="4" fill="url(#g-goldH)" '
            f'stroke="{GE}" stroke-width="1.6"/>' for s in (-1, 1)]
+    for s in (-1, 1):
+        out.append(f'<path d="M {s * r} {cy + 8} L {s * r} 140" stroke="#1E6B33" stroke-width="38" stroke-linecap="round"/>'
+                   f'<path d="M {s * r} {cy + 8} L {s * r} 140" stroke="url(#m-leaf)" stroke-width="35" stroke-linecap="round"/>')
+        for j, y in enumerate(range(cy + 16, 136, 13)):
+            x = s * r
+            sym = ('marigoldY', 'marigold', 'marigoldR')[j % 3]
+            out.append(f'<use xlink:href="#{sym}" transform="translate({n(x)} {n(y)}) scale(0.72)"/>')
     # the gold hoop, then flowers along it: roses, jasmine and marigolds, leaves between
     arc = f'M {cx - r} {cy} A {r} {ry} 0 0 1 {cx + r} {cy}'
     out.append(f'<path d="{arc}" fill="none" stroke="{GE}" stroke-width="9"/>')
@@ -450,9 +574,11 @@ def topper_floral_arch():
            for i in range(steps)]
     for i, (x, y) in enumerate(pts):
         a = math.degrees(math.atan2((y - cy) / ry, (x - cx) / r))
-        out.append(leaf(x, y, 26, a - 60) + leaf(x, y, 24, a + 60, 'url(#m-leaf)'))
+        if 0 < i < steps - 1:   # the hoop's feet carry no leaves sticking out sideways
+            out.append(leaf(x, y, 26, a - 60) + leaf(x, y, 24, a + 60, 'url(#m-leaf)'))
     for i, (x, y) in enumerate(pts):
-        k = i % 3
+        # mirrored about the top, a marigold at each foot (a rose's leaves would stick out sideways)
+        k = (min(i, steps - 1 - i) + 2) % 3
         if k == 0:
             out.append(f'<use xlink:href="#rose" transform="translate({n(x)} {n(y)}) scale(0.95)"/>')
         elif k == 1:

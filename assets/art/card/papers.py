@@ -33,7 +33,7 @@ def _paisley():
             '<g fill="#E9905C"><circle cx="62" cy="20" r="2"/><circle cx="20" cy="66" r="2"/></g>'
             '</pattern>')
     ground = kit.linear('p-ground', [(0, '#FFF4E6'), (0.6, '#FFE6CF'), (1, '#FBD2B6')])
-    return tile + ground, 0.55
+    return tile + ground, 0.85
 
 
 def _damask_motif():
@@ -54,7 +54,7 @@ def _damask():
             '<g fill="#FFFFFF" opacity="0.9"><circle cx="72" cy="28" r="3"/><circle cx="24" cy="84" r="3"/></g>'
             '</pattern>')
     ground = kit.linear('p-ground', [(0, '#FFF0F5'), (0.6, '#FFE1EB'), (1, '#F9C9DA')])
-    return tile + ground, 0.5
+    return tile + ground, 0.8
 
 
 def _tiny_marigold(x, y, r, petal, ring, heart, edge):
@@ -76,7 +76,7 @@ def _polka():
             '<path d="M 59 61 c 6 2 9 6 9 10 c -5 -1 -8 -5 -9 -10 Z"/></g>'
             '</pattern>')
     ground = kit.linear('p-ground', [(0, '#FFFBE6'), (0.6, '#FFF2C2'), (1, '#FFE39A')])
-    return tile + ground, 0.6
+    return tile + ground, 0.9
 
 
 def _buti(x, y, s, petal, heart):
@@ -98,7 +98,7 @@ def _stripes():
             _buti(41, 16, 1.0, '#E0264A', '#F4C03E') + _buti(41, 46, 1.0, '#F57C00', '#F4C03E') +
             '</pattern>')
     ground = kit.linear('p-ground', [(0, '#F4FFF9'), (0.6, '#E4F7EE'), (1, '#CBEBDD')])
-    return tile + ground, 0.6
+    return tile + ground, 0.9
 
 
 def _lotus_motif(fill, edge, heart):
@@ -124,7 +124,7 @@ def _lotus():
             '<g fill="#F4C03E"><circle cx="75" cy="22" r="2.2"/><circle cx="25" cy="66" r="2.2"/></g>'
             '</pattern>')
     ground = kit.linear('p-ground', [(0, '#FBF5FF'), (0.6, '#F1E6FB'), (1, '#E2D0F4')])
-    return tile + ground, 0.55
+    return tile + ground, 0.85
 
 
 def _mehndi():
@@ -132,7 +132,7 @@ def _mehndi():
     c = '#A8572A'
     petals = ''.join(f'<ellipse cx="30" cy="{30 - 9}" rx="3" ry="7" transform="rotate({a} 30 30)"/>' for a in range(0, 360, 45))
     tile = ('<pattern id="p-pat" width="60" height="60" patternUnits="userSpaceOnUse">'
-            f'<g fill="none" stroke="{c}" stroke-width="1.1">'
+            f'<g fill="none" stroke="{c}" stroke-width="1.5">'
             '<circle cx="30" cy="30" r="17"/><circle cx="30" cy="30" r="4"/>'
             '<circle cx="0" cy="0" r="13"/><circle cx="60" cy="0" r="13"/><circle cx="0" cy="60" r="13"/><circle cx="60" cy="60" r="13"/>'
             f'<g>{petals}</g></g>'
@@ -142,19 +142,19 @@ def _mehndi():
             '<circle cx="0" cy="30" r="1.6"/><circle cx="60" cy="30" r="1.6"/><circle cx="30" cy="0" r="1.6"/><circle cx="30" cy="60" r="1.6"/>'
             '</g></pattern>')
     ground = kit.linear('p-ground', [(0, '#FFFAF0'), (0.6, '#FBEEDA'), (1, '#F2DCBC')])
-    return tile + ground, 0.5
+    return tile + ground, 0.85
 
 
 PAPERS = {1: _paisley, 2: _damask, 3: _polka, 4: _stripes, 5: _lotus, 6: _mehndi}
 
 
-def paper(b, box, calm=(0.0, 20.0, 250.0, 190.0)):
+def paper(b, box, calm=(0.0, 20.0, 228.0, 168.0)):
     """paper b over box; calm (cx, cy, rx, ry) is the area faded towards the ground for the wording"""
     defs, opacity = PAPERS[int(b)]()
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
     cx, cy, rx, ry = calm
-    defs += kit.radial('p-calm', [(0, '#FFFFFF', 0.78), (0.55, '#FFFFFF', 0.55), (1, '#FFFFFF', 0)],
+    defs += kit.radial('p-calm', [(0, '#FFFFFF', 0.72), (0.5, '#FFFFFF', 0.58), (0.8, '#FFFFFF', 0.25), (1, '#FFFFFF', 0)],
                        0.5, 0.5, 0.5)
     body = (f'<rect x="{n(x0)}" y="{n(y0)}" width="{n(w)}" height="{n(h)}" fill="url(#p-ground)"/>'
             f'<rect x="{n(x0)}" y="{n(y0)}" width="{n(w)}" height="{n(h)}" fill="url(#p-pat)" opacity="{opacity}"/>'

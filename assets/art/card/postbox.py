@@ -1,14 +1,17 @@
 """The red pillar post box, dressed for the wedding with marigolds and a bow.
 
   part=box    Post_Box: the whole box
-  part=front  Post_Box_UP: the same drawing below the slot line only, transparent above; it hides
-              the envelope sinking into the slot
+  part=front  Post_Box_UP: the same drawing below the slot line only, transparent above it where
+              the envelope sinks into the slot; shown once a letter is posted, it also raises a
+              little flag at the box's side and sets stars round the name plate
 
 Both share one canvas (320 x 780, anchored at its bottom centre on game (600, 0)), so the box stands
 at game x 440..760 from the ground up. Canvas x = game x - 440 and canvas y = 780 - game y: the slot
 is centred on game (603, 595), canvas (163, 185), and 150 wide, so the envelope shrunk to 0.3 (about
 114 x 76) passes through it; the box's body below it is solid down to the ground.
 """
+
+import math
 
 import figures_path  # noqa: F401
 import festive as fx
@@ -33,6 +36,7 @@ def defs():
             kit.linear('b-dark', [(0, '#3A0A06'), (0.3, '#5E130C'), (0.6, '#4A0E08'), (1, '#2A0604')], 0, 0, 1, 0) +
             kit.linear('b-slot', [(0, '#1A0402'), (1, '#3A0A06')]) +
             kit.linear('b-plate', [(0, '#FFFBEE'), (1, '#F2DDB0')]) +
+            kit.linear('b-flag', [(0, '#FF86B3'), (0.5, '#E23F7D'), (1, '#B3125A')]) +
             kit.radial('b-ruby', kit.three(*pal.RUBY[:3], mid=0.5), 0.35, 0.3, 0.8) +
             kit.blur('b-soft', 3) + kit.blur('b-soft8', 8) +
             f'<clipPath id="b-below"><rect x="0" y="{n(SLOT_Y)}" width="320" height="{n(780 - SLOT_Y)}"/></clipPath>')
@@ -109,9 +113,41 @@ def lotus_badge(x, y):
             '<path d="M -22 10 L 22 10" stroke="#FFD27A" stroke-width="2.4" stroke-linecap="round"/></g>')
 
 
+def star_d(x, y, r):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append(f'{n(x + rr * math.cos(a))} {n(y + rr * math.sin(a))}')
+    return 'M ' + ' L '.join(pts) + ' Z'
+
+
+def posted():
+    """what the front adds when a letter goes in: a pink flag raised on a gold pole at the box's right
+    side (clear of the columns the envelope sinks through, canvas x 106..220) and gold stars round
+    the name plate"""
+    px = CX + BODY_W / 2 + 17
+    flag = f'M {n(px - 2)} 80 C {n(px - 26)} 70 {n(px - 48)} 92 {n(px - 70)} 110 C {n(px - 48)} 118 {n(px - 26)} 144 {n(px - 2)} 140 Z'
+    out = [f'<rect x="{n(CX + BODY_W / 2 - 4)}" y="318" width="{n(px - CX - BODY_W / 2 + 10)}" height="16" rx="5" '
+           f'fill="url(#g-goldH)" stroke="{GE}" stroke-width="1.6"/>',
+           f'<path d="M {n(px)} 336 L {n(px)} 76" stroke="{GE}" stroke-width="8" stroke-linecap="round"/>',
+           f'<path d="M {n(px)} 336 L {n(px)} 76" stroke="url(#g-goldH)" stroke-width="5" stroke-linecap="round"/>',
+           f'<path d="{flag}" fill="#4A0E2C" opacity="0.3" filter="url(#b-soft)" transform="translate(3 5)"/>',
+           f'<path d="{flag}" fill="url(#b-flag)" stroke="#8E0F40" stroke-width="2" stroke-linejoin="round"/>',
+           f'<path d="M {n(px - 8)} 86 C {n(px - 28)} 80 {n(px - 44)} 94 {n(px - 58)} 106" fill="none" stroke="#FFFFFF" '
+           'stroke-width="3" opacity="0.5" stroke-linecap="round"/>',
+           f'<path d="{star_d(px - 28, 110, 14)}" fill="url(#g-gold)" stroke="{GE}" stroke-width="1.4" stroke-linejoin="round"/>',
+           f'<circle cx="{n(px)}" cy="72" r="9" fill="url(#g-goldBall)" stroke="{GE}" stroke-width="1.4"/>']
+    for x, y, r in ((CX - 92, 272, 10), (CX + 92, 300, 10), (CX - 84, 306, 6), (CX + 86, 262, 6)):
+        out.append(f'<path d="{star_d(x, y, r)}" fill="url(#g-gold)" stroke="{GE}" stroke-width="1.2" stroke-linejoin="round"/>')
+    out.append(kit.twinkle(CX - 100, 236, 0.9, opacity=0.95) + kit.twinkle(CX + 104, 344, 0.8, opacity=0.95) +
+               kit.twinkle(px - 10, 160, 0.7, opacity=0.95))
+    return ''.join(out)
+
+
 def svg(**args):
     w, h = kit.canvas(__file__, args)
     body = box()
     if args['part'] == 'front':
-        body = f'<g clip-path="url(#b-below)">{body}</g>'
+        body = f'<g clip-path="url(#b-below)">{body}</g>' + posted()
     return kit.doc(w, h, body, defs(), centred=False)

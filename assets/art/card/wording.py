@@ -1,5 +1,6 @@
 """The six wordings of the invitation card, each its own layout of Lobster Two and Quicksand lines with
-its own ornaments, in six colours (gold, magenta, red, teal, royal blue, orange).
+its own ornaments, in six colours (gold, magenta, deep red, teal, royal blue, purple),
+chosen far apart in hue and lightness so they tell apart even as small thumbnail blobs.
 
 Every letter and ornament has a white halo and a soft shadow under a gradient fill with a thin darker
 edge, so each wording reads on every paper; gold adds a deeper edge so it holds on the yellow paper.
@@ -14,11 +15,11 @@ from svgkit import num as n
 # light, base, shade, edge
 COLOURS = {
     1: ('#FFF6C4', '#F6C443', '#CF8E1C', '#8A5A10'),   # gold
-    2: ('#FF7DB0', '#E23F7D', '#A8124E', '#7E0C3A'),   # magenta
-    3: ('#F86A70', '#D9224E', '#8E0F31', '#6E0A24'),   # red
+    2: ('#FF8AC8', '#E8309A', '#A8106A', '#7A0A4C'),   # magenta, a bright pink
+    3: ('#F2605A', '#C8102E', '#7A0A1C', '#560612'),   # deep red, much darker than the magenta
     4: ('#4FD6CB', '#17A2A0', '#0B6466', '#074746'),   # teal
-    5: ('#6F8CF5', '#3152D6', '#1B2C8C', '#121E64'),   # royal blue
-    6: ('#FFBE5C', '#FF8A1F', '#D95F00', '#8E3C00'),   # orange
+    5: ('#78A4F8', '#2A66D8', '#163A96', '#0E2466'),   # royal blue
+    6: ('#D3A6F5', '#9A3CC8', '#5E1E8A', '#3E1262'),   # purple
 }
 WORDS = {1: 'Wedding Invitation', 2: 'Save the Date', 3: "You're Invited", 4: 'Together Forever',
          5: 'Join Our Celebration', 6: 'Shubh Vivah'}

@@ -4,6 +4,10 @@
   part=front  RS_RingBox2: only what lies in front of the ring: the cushion's front roll below its
               slit and the base, drawn over the ring's lower part so the ring stands in the slit
 
+The cushion is two plump satin rolls, lit from the upper left, with a dark crease between them: the
+back roll behind the ring carries the ring's soft shadow, the front roll dimples where the band
+goes in (at about 54..93 units either side of the axis, for both rings).
+
 Both are cut on one canvas centred on the box's game point (384, 530), so they register. The ring
 stands in the cushion's slit at game y 408; the front roll shows below it down to the base's gold
 rim at game y 376, which hides the rest of the band.
@@ -28,8 +32,8 @@ def defs():
             kit.linear('x-shell', [(0, '#E8456E'), (0.5, '#B3123A'), (1, '#7E0C2A')]) +
             kit.linear('x-shellH', [(0, '#7E0C2A'), (0.2, '#C81A46'), (0.45, '#E8456E'), (0.8, '#A8123A'), (1, '#6E0A24')], 0, 0, 1, 0) +
             kit.radial('x-lining', [(0, '#D63A86'), (0.6, '#9E1460'), (1, '#5E0A3A')], 0.42, 0.4, 0.75) +
-            kit.linear('x-roll', [(0, '#FFF8F2'), (0.5, '#F8DCE2'), (1, '#D9A0B4')]) +
-            kit.linear('x-rollF', [(0, '#FFFFFF'), (0.4, '#FBE6EA'), (1, '#D394AA')]) +
+            kit.linear('x-satin', [(0, '#F6C8D8'), (0.3, '#FFF7FA'), (0.62, '#F0AEC6'), (1, '#9E416A')]) +
+            kit.linear('x-rollF', [(0, '#B8577F'), (0.16, '#FFF3F7'), (0.5, '#F2B8CC'), (1, '#A44C74')]) +
             kit.linear('x-baseTop', [(0, '#6E0A24'), (1, '#A8123A')]) +
             kit.blur('x-soft', 3) + kit.blur('x-soft8', 8) +
             f'<clipPath id="x-lidIn"><path d="{lid_inner()}"/></clipPath>')
@@ -73,22 +77,36 @@ def lid():
 
 
 def back_roll():
+    """the cushion's back roll: a plump satin pillow rising behind the ring, darkening into the slit"""
     x0, x1 = BASE[0] + 18, BASE[2] - 18
-    return (f'<path d="M {n(x0)} {n(SLIT)} C {n(x0)} {n(SLIT - 36)} {n(x1)} {n(SLIT - 36)} {n(x1)} {n(SLIT)} Z" fill="url(#x-roll)" '
-            'stroke="#B06A86" stroke-width="2"/>'
-            f'<path d="M {n(x0 + 40)} {n(SLIT - 20)} C {n(CX - 60)} {n(SLIT - 30)} {n(CX + 60)} {n(SLIT - 30)} {n(x1 - 40)} {n(SLIT - 20)}" '
-            'fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.3" stroke-linecap="round"/>'
-            # the dark slit the ring stands in
-            f'<path d="M {n(x0 + 6)} {n(SLIT)} L {n(x1 - 6)} {n(SLIT)}" stroke="#7A2A4A" stroke-width="5" stroke-linecap="round"/>'
-            f'<path d="M {n(x0 + 10)} {n(SLIT - 3)} L {n(x1 - 10)} {n(SLIT - 3)}" stroke="#FFFFFF" stroke-width="1.4" opacity="0.7"/>')
+    pillow = (f'M {n(x0)} {n(SLIT + 2)} C {n(x0 - 4)} {n(SLIT - 30)} {n(x0 + 30)} {n(SLIT - 40)} {n(CX)} {n(SLIT - 40)} '
+              f'C {n(x1 - 30)} {n(SLIT - 40)} {n(x1 + 4)} {n(SLIT - 30)} {n(x1)} {n(SLIT + 2)} Z')
+    sheen = (f'M {n(x0 + 40)} {n(SLIT - 24)} C {n(CX - 90)} {n(SLIT - 36)} {n(CX + 40)} {n(SLIT - 37)} {n(x1 - 70)} {n(SLIT - 27)}')
+    return (f'<path d="{pillow}" fill="url(#x-satin)" stroke="#A85A7A" stroke-width="2"/>'
+            f'<clipPath id="x-pillow"><path d="{pillow}"/></clipPath>'
+            f'<g clip-path="url(#x-pillow)">'
+            f'<rect x="{n(x0)}" y="{n(SLIT - 14)}" width="{n(x1 - x0)}" height="20" fill="#6A1E3E" opacity="0.6" filter="url(#x-soft)"/>'
+            f'<path d="{sheen}" fill="none" stroke="#FFFFFF" stroke-width="7" opacity="0.55" stroke-linecap="round" filter="url(#x-soft)"/>'
+            f'<path d="{sheen}" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.8" stroke-linecap="round"/>'
+            # soft folds of the satin towards the box's sides
+            f'<path d="M {n(x0 + 24)} {n(SLIT - 6)} C {n(x0 + 40)} {n(SLIT - 22)} {n(x0 + 70)} {n(SLIT - 30)} {n(x0 + 110)} {n(SLIT - 34)} '
+            f'M {n(x1 - 24)} {n(SLIT - 6)} C {n(x1 - 40)} {n(SLIT - 22)} {n(x1 - 70)} {n(SLIT - 30)} {n(x1 - 110)} {n(SLIT - 34)}" '
+            'fill="none" stroke="#C77E9C" stroke-width="3" opacity="0.5" stroke-linecap="round"/>'
+            # the ring's shadow falls to its lower right on the pillow
+            + ''.join(f'<ellipse cx="{n(CX + dx)}" cy="{n(SLIT - 8)}" rx="16" ry="10" fill="#6A1E3E" opacity="0.3" filter="url(#x-soft)"/>'
+                      for dx in (-60, 88)) + '</g>'
+            # the dark crease of the slit the ring stands in
+            f'<path d="M {n(x0 + 4)} {n(SLIT)} C {n(x0 + 60)} {n(SLIT + 3)} {n(x1 - 60)} {n(SLIT + 3)} {n(x1 - 4)} {n(SLIT)}" '
+            'fill="none" stroke="#5E1434" stroke-width="5" stroke-linecap="round"/>')
 
 
 def front():
     """the front roll and the base: everything the ring sinks behind"""
     bx0, btop, bx1, bbot = BASE
     x0, x1 = bx0 + 18, bx1 - 18
-    roll = (f'M {n(x0)} {n(SLIT)} C {n(x0)} {n(SLIT + 44)} {n(x1)} {n(SLIT + 44)} {n(x1)} {n(SLIT)} '
-            f'C {n(x1 - 40)} {n(SLIT + 6)} {n(x0 + 40)} {n(SLIT + 6)} {n(x0)} {n(SLIT)} Z')
+    # the front roll's top edge runs just above the slit, so it hides the band from the slit down
+    roll = (f'M {n(x0)} {n(SLIT)} C {n(x0 - 6)} {n(SLIT + 48)} {n(x1 + 6)} {n(SLIT + 48)} {n(x1)} {n(SLIT)} '
+            f'C {n(x1 - 40)} {n(SLIT - 3)} {n(x0 + 40)} {n(SLIT - 3)} {n(x0)} {n(SLIT)} Z')
     face = (f'M {n(bx0)} {n(btop + 34)} L {n(bx1)} {n(btop + 34)} L {n(bx1)} {n(bbot - 18)} Q {n(bx1)} {n(bbot)} {n(bx1 - 18)} {n(bbot)} '
             f'L {n(bx0 + 18)} {n(bbot)} Q {n(bx0)} {n(bbot)} {n(bx0)} {n(bbot - 18)} Z')
     rim = (f'M {n(bx0 - 6)} {n(btop + 20)} L {n(bx1 + 6)} {n(btop + 20)} L {n(bx1 + 6)} {n(btop + 40)} L {n(bx0 - 6)} {n(btop + 40)} Z')
@@ -96,9 +114,17 @@ def front():
                   f'M {n(bx1)} {n(btop + 22)} L {n(bx1)} {n(btop - 6)} L {n(x1)} {n(SLIT - 6)} L {n(x1)} {n(btop + 24)} Z')
     return (f'<ellipse cx="{n(CX + 8)}" cy="{n(bbot + 4)}" rx="{n((bx1 - bx0) / 2 + 16)}" ry="10" fill="#2A0410" opacity="0.45" filter="url(#x-soft)"/>'
             f'<path d="{side_walls}" fill="url(#x-baseTop)" stroke="#5E0822" stroke-width="1.6"/>'
-            f'<path d="{roll}" fill="url(#x-rollF)" stroke="#B06A86" stroke-width="2"/>'
-            f'<path d="M {n(x0 + 50)} {n(SLIT + 14)} C {n(CX - 60)} {n(SLIT + 24)} {n(CX + 60)} {n(SLIT + 24)} {n(x1 - 50)} {n(SLIT + 14)}" '
-            'fill="none" stroke="#FFFFFF" stroke-width="3.4" opacity="0.35" stroke-linecap="round"/>'
+            f'<path d="{roll}" fill="url(#x-rollF)" stroke="#A85A7A" stroke-width="2"/>'
+            f'<clipPath id="x-front"><path d="{roll}"/></clipPath><g clip-path="url(#x-front)">'
+            # the satin's sheen along the roll, its shade underneath, and dimples where the band goes in
+            f'<path d="M {n(x0 + 30)} {n(SLIT + 10)} C {n(CX - 80)} {n(SLIT + 17)} {n(CX + 80)} {n(SLIT + 17)} {n(x1 - 30)} {n(SLIT + 10)}" '
+            'fill="none" stroke="#FFFFFF" stroke-width="8" opacity="0.6" stroke-linecap="round" filter="url(#x-soft)"/>'
+            f'<path d="M {n(x0 + 60)} {n(SLIT + 9)} C {n(CX - 60)} {n(SLIT + 15)} {n(CX + 60)} {n(SLIT + 15)} {n(x1 - 90)} {n(SLIT + 10)}" '
+            'fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.9" stroke-linecap="round"/>'
+            f'<path d="M {n(x0)} {n(SLIT + 40)} C {n(CX - 100)} {n(SLIT + 34)} {n(CX + 100)} {n(SLIT + 34)} {n(x1)} {n(SLIT + 40)}" '
+            'fill="none" stroke="#8E3A5E" stroke-width="12" opacity="0.35" filter="url(#x-soft)"/>'
+            + ''.join(f'<ellipse cx="{n(CX + s * 75)}" cy="{n(SLIT)}" rx="24" ry="5" fill="#5E1434" opacity="0.55" filter="url(#x-soft)"/>'
+                      for s in (-1, 1)) + '</g>'
             f'<path d="{face}" fill="url(#x-shellH)" stroke="#5E0822" stroke-width="2.6"/>'
             f'<path d="{rim}" fill="url(#g-goldH)" stroke="{GE}" stroke-width="1.8"/>'
             f'<path d="M {n(bx0)} {n(btop + 25)} L {n(bx1)} {n(btop + 25)}" stroke="#FFF3B8" stroke-width="1.6" opacity="0.8"/>'

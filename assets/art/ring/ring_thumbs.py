@@ -2,7 +2,7 @@
 variant, cream tiles in a pink rim with the part drawn from the ring's own drawing.
 
 Arguments: ring = bride | groom; kind = category | band | stone | setting; v = 1..6 (category: 1..3).
-A setting is shown on the top of a plain band round a pale stand-in stone, so it reads on its own.
+A setting is shown on the top of a plain band holding a diamond, so it reads on its own.
 """
 
 import svgkit as kit
@@ -19,10 +19,10 @@ def around(x, y, k, body):
     return f'<g transform="scale({n(k)}) translate({n(-x)} {n(-y)})">{body}</g>'
 
 
-def ghost(r):
-    g = rm.ring(r)
-    return (f'<circle cx="{n(rm.AXIS_X)}" cy="{n(g["stone_y"])}" r="{n(g["stone_r"] * 0.9)}" fill="#FFFFFF" fill-opacity="0.55" '
-            f'stroke="#C98AA8" stroke-width="2" stroke-dasharray="5 4"/>')
+def shown_stone(r):
+    """the stone a setting's thumbnail holds, so the setting reads round a real stone: the bride's
+    round diamond, the groom's princess-cut one"""
+    return rm.stone(r, 3)
 
 
 def plain_top(r):
@@ -35,26 +35,29 @@ def plain_top(r):
 def content(r, kind, v):
     g = rm.ring(r)
     if kind == 'band':
-        d, body = rm.band(r, v)
+        d, body = rm.band(r, v, in_box=False)
         return d, around(rm.AXIS_X, rm.RING_CY, 0.4, body)
     if kind == 'stone':
         d, body = rm.stone(r, v)
         return d, around(rm.AXIS_X, g['stone_y'] + 8, 0.9, body)
     d, body = rm.setting(r, v)
-    return d, around(rm.AXIS_X, g['stone_y'] + 26, 0.58, plain_top(r) + body + ghost(r))
+    sd, sb = shown_stone(r)
+    return d + sd, around(rm.AXIS_X, g['stone_y'] + 26, 0.58, plain_top(r) + body + sb)
 
 
 def category(r, v):
     v = int(v)
     if v == 1:
-        d, body = rm.band(r, 1)
+        d, body = rm.band(r, 1, in_box=False)
         c = around(rm.AXIS_X, rm.RING_CY, 0.3, body)
     elif v == 2:
-        d, body = rm.stone(r, 1 if r == 'bride' else 3, with_collet=False)
+        d, body = rm.stone(r, 1 if r == 'bride' else 3)
         c = around(rm.AXIS_X, rm.ring(r)['stone_y'], 0.9, body)
     else:
-        d, body = rm.setting(r, 5)
-        c = around(rm.AXIS_X, rm.ring(r)['stone_y'] + 20, 0.52, plain_top(r) + body + ghost(r))
+        d, body = rm.setting(r, 5 if r == 'bride' else 4)
+        sd, sb = shown_stone(r)
+        d += sd
+        c = around(rm.AXIS_X, rm.ring(r)['stone_y'] + 20, 0.52, plain_top(r) + body + sb)
     return d, f'<g transform="translate(0 -9)">{c}</g>'
 
 

@@ -1,6 +1,6 @@
 """The ring parts fit together in the box: the stacked pictures share their canvases, every part is
-cut round its own placement point, every stone rests on the band, and the box's front hides each
-band below the cushion's slit.
+cut round its own placement point, every stone rests on the band, every setting holds together with
+its stone on the band, and the box's front hides each band below the cushion's slit.
 Run: python3 -m unittest discover -s assets/art/ring -p 'test_*.py'"""
 
 import sys
@@ -79,6 +79,39 @@ class InTheBox(unittest.TestCase):
                 bx, by = from_screen(BAND_AT, band, *touch)
                 with self.subTest(prefix=prefix, stone=v):
                     self.assertGreater(max(band.box_alpha(bx - 1, by - 1, bx + 2, by + 4)), 128)
+
+    def test_every_setting_holds_together(self):
+        # a setting with its stone on the band is one piece: no part of it (a side stone, a
+        # baguette, a claw) floats apart; only glints smaller than a small stone may stand alone
+        for prefix in ('RS1', 'RS2'):
+            band = probe.render(HERE, f'{prefix}_Use11.png')
+            stone = probe.render(HERE, f'{prefix}_Use23.png')
+            for v in range(1, 7):
+                setting = probe.render(HERE, f'{prefix}_Use3{v}.png')
+                solid = set()
+                for pic, at in ((band, BAND_AT), (stone, STONE_AT[prefix]), (setting, STONE_AT[prefix])):
+                    for y in range(pic.h):
+                        for x in range(pic.w):
+                            if pic.alpha(x, y) > 128:
+                                sx, sy = to_screen(at, pic, x, y)
+                                if sy < SCREEN_H - SLIT_GAME_Y:
+                                    solid.add((int(sx), int(sy)))
+                pieces, seen = [], set()
+                for p in solid:
+                    if p in seen:
+                        continue
+                    piece, todo = [], [p]
+                    seen.add(p)
+                    while todo:
+                        x, y = todo.pop()
+                        piece.append((x, y))
+                        for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                            if q in solid and q not in seen:
+                                seen.add(q)
+                                todo.append(q)
+                    pieces.append(len(piece))
+                with self.subTest(prefix=prefix, setting=v):
+                    self.assertEqual(sorted(size for size in pieces if size >= 120)[:-1], [])
 
 
 if __name__ == '__main__':
