@@ -452,12 +452,15 @@ def topper_peacock():
   <path d="M -10 10 C -16 22 -16 40 -10 52" fill="none" stroke="#A8E8FF" stroke-width="3" opacity="0.45" stroke-linecap="round"/>
 
   <path d="M -6 -48 C -2 -40 -2 -30 -6 -20" fill="none" stroke="#A8E8FF" stroke-width="3" opacity="0.6" stroke-linecap="round"/>
-  <g stroke="#0D3C8C" stroke-width="1.6"><path d="M -6 -60 L -12 -80 M 0 -62 L 0 -84 M 6 -60 L 12 -80"/></g>
-  <g fill="url(#m-peacock)" stroke="#0D3C8C" stroke-width="1"><circle cx="-12" cy="-82" r="4"/><circle cx="0" cy="-86" r="4"/><circle cx="12" cy="-82" r="4"/></g>
-  <path d="M -9 -50 C -4 -54 4 -54 9 -50 C 6 -46 -6 -46 -9 -50 Z" fill="#FFFFFF"/>
-  <circle cx="-3" cy="-50" r="2.6" fill="#1A0B06"/><circle cx="3" cy="-50" r="2.6" fill="#1A0B06"/>
-  <circle cx="-3.6" cy="-51" r="0.9" fill="#FFFFFF"/><circle cx="2.4" cy="-51" r="0.9" fill="#FFFFFF"/>
-  <path d="M -3 -45 L 0 -38 L 3 -45 Z" fill="#F5A800" stroke="#B97800" stroke-width="0.8"/>
+  <g stroke="#0D3C8C" stroke-width="1.8"><path d="M -6 -64 L -12 -82 M 0 -66 L 0 -86 M 6 -64 L 12 -82"/></g>
+  <g fill="url(#m-peacock)" stroke="#0D3C8C" stroke-width="1"><circle cx="-12" cy="-84" r="4.4"/><circle cx="0" cy="-88" r="4.4"/><circle cx="12" cy="-84" r="4.4"/></g>
+  <circle cx="0" cy="-52" r="14" fill="url(#m-peacock)" stroke="#0D3C8C" stroke-width="2"/>
+  <path d="M -8 -60 C -4 -63 4 -63 8 -60" fill="none" stroke="#A8E8FF" stroke-width="2.4" opacity="0.7" stroke-linecap="round"/>
+  <g fill="#FFFFFF"><ellipse cx="-5.6" cy="-52" rx="4.2" ry="4.8"/><ellipse cx="5.6" cy="-52" rx="4.2" ry="4.8"/></g>
+  <circle cx="-5" cy="-51.4" r="2.9" fill="#1A0B06"/><circle cx="5" cy="-51.4" r="2.9" fill="#1A0B06"/>
+  <circle cx="-6" cy="-52.8" r="1.1" fill="#FFFFFF"/><circle cx="4" cy="-52.8" r="1.1" fill="#FFFFFF"/>
+  <ellipse cx="-9" cy="-45" rx="3" ry="2" fill="#FF5F8C" opacity="0.5"/><ellipse cx="9" cy="-45" rx="3" ry="2" fill="#FF5F8C" opacity="0.5"/>
+  <path d="M -3.4 -45 L 0 -38.5 L 3.4 -45 Z" fill="#F5A800" stroke="#B97800" stroke-width="0.9" stroke-linejoin="round"/>
   <path d="M -14 20 C -6 28 6 28 14 20" fill="none" stroke="#F4C03E" stroke-width="3" stroke-dasharray="0 7" stroke-linecap="round"/>
   {sparkle(-96, -60, 0.9)}{sparkle(100, -30, 0.7)}''')
     return ''.join(out)

@@ -32,8 +32,8 @@ def defs():
             kit.linear('x-shell', [(0, '#E8456E'), (0.5, '#B3123A'), (1, '#7E0C2A')]) +
             kit.linear('x-shellH', [(0, '#7E0C2A'), (0.2, '#C81A46'), (0.45, '#E8456E'), (0.8, '#A8123A'), (1, '#6E0A24')], 0, 0, 1, 0) +
             kit.radial('x-lining', [(0, '#D63A86'), (0.6, '#9E1460'), (1, '#5E0A3A')], 0.42, 0.4, 0.75) +
-            kit.linear('x-satin', [(0, '#F6C8D8'), (0.3, '#FFF7FA'), (0.62, '#F0AEC6'), (1, '#9E416A')]) +
-            kit.linear('x-rollF', [(0, '#B8577F'), (0.16, '#FFF3F7'), (0.5, '#F2B8CC'), (1, '#A44C74')]) +
+            kit.linear('x-satin', [(0, '#F2B3C9'), (0.28, '#FFF0F5'), (0.6, '#EE9FBD'), (1, '#93325E')]) +
+            kit.linear('x-rollF', [(0, '#A8476F'), (0.15, '#FFEFF4'), (0.45, '#F0A9C2'), (1, '#8E3560')]) +
             kit.linear('x-baseTop', [(0, '#6E0A24'), (1, '#A8123A')]) +
             kit.blur('x-soft', 3) + kit.blur('x-soft8', 8) +
             f'<clipPath id="x-lidIn"><path d="{lid_inner()}"/></clipPath>')
@@ -82,7 +82,7 @@ def back_roll():
     pillow = (f'M {n(x0)} {n(SLIT + 2)} C {n(x0 - 4)} {n(SLIT - 30)} {n(x0 + 30)} {n(SLIT - 40)} {n(CX)} {n(SLIT - 40)} '
               f'C {n(x1 - 30)} {n(SLIT - 40)} {n(x1 + 4)} {n(SLIT - 30)} {n(x1)} {n(SLIT + 2)} Z')
     sheen = (f'M {n(x0 + 40)} {n(SLIT - 24)} C {n(CX - 90)} {n(SLIT - 36)} {n(CX + 40)} {n(SLIT - 37)} {n(x1 - 70)} {n(SLIT - 27)}')
-    return (f'<path d="{pillow}" fill="url(#x-satin)" stroke="#A85A7A" stroke-width="2"/>'
+    return (f'<path d="{pillow}" fill="url(#x-satin)" stroke="#93325E" stroke-width="2.2"/>'
             f'<clipPath id="x-pillow"><path d="{pillow}"/></clipPath>'
             f'<g clip-path="url(#x-pillow)">'
             f'<rect x="{n(x0)}" y="{n(SLIT - 14)}" width="{n(x1 - x0)}" height="20" fill="#6A1E3E" opacity="0.6" filter="url(#x-soft)"/>'
@@ -114,7 +114,7 @@ def front():
                   f'M {n(bx1)} {n(btop + 22)} L {n(bx1)} {n(btop - 6)} L {n(x1)} {n(SLIT - 6)} L {n(x1)} {n(btop + 24)} Z')
     return (f'<ellipse cx="{n(CX + 8)}" cy="{n(bbot + 4)}" rx="{n((bx1 - bx0) / 2 + 16)}" ry="10" fill="#2A0410" opacity="0.45" filter="url(#x-soft)"/>'
             f'<path d="{side_walls}" fill="url(#x-baseTop)" stroke="#5E0822" stroke-width="1.6"/>'
-            f'<path d="{roll}" fill="url(#x-rollF)" stroke="#A85A7A" stroke-width="2"/>'
+            f'<path d="{roll}" fill="url(#x-rollF)" stroke="#93325E" stroke-width="2.2"/>'
             f'<clipPath id="x-front"><path d="{roll}"/></clipPath><g clip-path="url(#x-front)">'
             # the satin's sheen along the roll, its shade underneath, and dimples where the band goes in
             f'<path d="M {n(x0 + 30)} {n(SLIT + 10)} C {n(CX - 80)} {n(SLIT + 17)} {n(CX + 80)} {n(SLIT + 17)} {n(x1 - 30)} {n(SLIT + 10)}" '
