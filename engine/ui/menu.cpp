@@ -23,13 +23,7 @@ void MenuItemImage::activate() {
 Menu::Menu() {
     const Size vis = Engine::get().visibleSize();
     setPosition(vis.width / 2, vis.height / 2);
-    TouchListener l;
-    l.swallow = true;
-    l.onBegan = [this](Touch& t) { return began(t); };
-    l.onMoved = [this](Touch& t) { moved(t); };
-    l.onEnded = [this](Touch& t) { ended(t, true); };
-    l.onCancelled = [this](Touch& t) { ended(t, false); };
-    Engine::get().input().addTouchListener(this, std::move(l));
+    listenAsWidget(this);
 }
 
 MenuItemImage* Menu::itemAt(Vec2 world) const {

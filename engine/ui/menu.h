@@ -39,6 +39,7 @@ public:
     MenuItemImage* itemAt(Vec2 world) const;
 
 private:
+    template <class W> friend void listenAsWidget(W*);
     bool began(const Touch& t);
     void moved(const Touch& t);
     void ended(const Touch& t, bool click);

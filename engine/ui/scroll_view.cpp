@@ -23,13 +23,7 @@ ScrollView::ScrollView(Size viewSize) {
     content_ = addChild(make<Node>());
     content_->setAnchor({0, 0});
     content_->setContentSize(viewSize);
-    TouchListener l;
-    l.swallow = true;
-    l.onBegan = [this](Touch& t) { return began(t); };
-    l.onMoved = [this](Touch& t) { moved(t); };
-    l.onEnded = [this](Touch& t) { ended(t, true); };
-    l.onCancelled = [this](Touch& t) { ended(t, false); };
-    Engine::get().input().addTouchListener(this, std::move(l));
+    listenAsWidget(this);
 }
 
 void ScrollView::setViewSize(Size size) { setContentSize(size); }

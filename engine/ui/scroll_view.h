@@ -58,6 +58,7 @@ protected:
     void afterChildren(Renderer& renderer, const Affine& toWorld) override;
 
 private:
+    template <class W> friend void listenAsWidget(W*);
     enum class Motion { None, Glide, Coast };
     bool began(const Touch& t);
     void moved(const Touch& t);
