@@ -15,8 +15,14 @@
 
 #include <png.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -31,11 +37,11 @@ struct Launch : ::testing::Test {
     }
 };
 
-TEST_F(Launch, FirstRunSeedsTwentyEightKeysWithAFlushEach) {
+TEST_F(Launch, FirstRunSeedsTwentyEightKeysInOneSave) {
     stage::Stage st;
     eng::Store& store = st.engine().store();
     game::loadProgress(store);
-    EXPECT_EQ(store.flushCount(), 28);
+    EXPECT_EQ(store.flushCount(), 1);
     EXPECT_EQ(store.values().size(), 28u);
     EXPECT_EQ(store.getInt("ONE_TIME_LOAD_KEY"), 1);
     for (int b = 1; b <= 3; ++b)
@@ -44,6 +50,54 @@ TEST_F(Launch, FirstRunSeedsTwentyEightKeysWithAFlushEach) {
             EXPECT_EQ(game::CHAR_UNLOCK_LVL(b, m), m == 1 ? 1 : 0);
         }
     EXPECT_EQ(game::unlockKey(2, 7), "CHAR_2_UNLOCK_LVL_7_KEY");
+}
+
+// A first launch killed while it saves (a file size limit turns the write into a kill) leaves
+// either nothing or the whole table: never the marker with part of the keys, which would never be
+// seeded again. The next launch then seeds afresh.
+TEST_F(Launch, AFirstLaunchKilledWhileSavingIsAFirstLaunchAgain) {
+    stage::Stage st;
+    const fs::path file = st.dataDir() / "store.txt";
+    for (const rlim_t limit : {100, 400, 700}) { // a marker and a few keys fit in 100 bytes
+        SCOPED_TRACE(limit);
+        fs::remove(file);
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0}, small{limit, limit};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &small);
+            eng::Store store(file);
+            game::loadProgress(store);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        const eng::Store left(file);
+        EXPECT_FALSE(left.values().contains("ONE_TIME_LOAD_KEY") && left.values().size() < 28)
+            << "half-seeded: " << left.values().size() << " keys";
+
+        game::resetToLaunchValues();
+        eng::Store next(file);
+        game::loadProgress(next);
+        EXPECT_EQ(eng::Store(file).values().size(), 28u);
+    }
+}
+
+// A damaged file that lost its marker but kept some unlocks: the launch takes itself for a first
+// run, and seeding keeps what was unlocked.
+TEST_F(Launch, SeedingKeepsUnlocksAFileAlreadyHolds) {
+    stage::Stage st;
+    const fs::path file = st.dataDir() / "store.txt";
+    std::ofstream(file) << "ONE_TIME_LOAD_KEY=1 more\nCHAR_2_UNLOCK_LVL_2_KEY=1\n";
+    eng::Store store(file);
+    game::loadProgress(store);
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1);
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 1), 1);
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 0);
+    EXPECT_EQ(eng::Store(file).values().size(), 28u);
 }
 
 TEST_F(Launch, LaterRunsWriteNothingAndReadEveryKeyBack) {
