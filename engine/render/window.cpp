@@ -17,6 +17,19 @@ bool haveDisplay() {
     return (x && *x) || (w && *w);
 }
 constexpr const char* kNoDisplay = "no display: DISPLAY is not set";
+
+// A real window asks for the display the session names, so SDL never falls back to a driver that
+// shows nothing (and the game would run unseen); SDL_VIDEODRIVER, when set, is the user's choice.
+void chooseRealDriver() {
+    if (const char* d = std::getenv("SDL_VIDEODRIVER"); d && *d) return;
+    const char* x = std::getenv("DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x && *x ? "x11" : "wayland");
+}
+
+std::string cannotOpen() {
+    const char* x = std::getenv("DISPLAY");
+    return std::string("display ") + (x && *x ? x : "") + " cannot be opened: " + SDL_GetError();
+}
 } // namespace
 
 bool Window::displayAvailable(std::string& why) {
@@ -24,12 +37,12 @@ bool Window::displayAvailable(std::string& why) {
         why = kNoDisplay;
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
-        return false;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    chooseRealDriver();
+    // Left running for the window that follows: closing the display and opening it again at once
+    // fails now and then.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    why = cannotOpen();
+    return false;
 }
 
 Window::Window(const std::string& title, int w, int h, bool offscreen, bool resizable) {
@@ -39,12 +52,13 @@ Window::Window(const std::string& title, int w, int h, bool offscreen, bool resi
         return;
     }
     if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else chooseRealDriver();
     // One finger: no mouse events made from touches, no touches made from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error_ = std::string("no video: ") + SDL_GetError();
+        error_ = offscreen_ ? std::string("no video: ") + SDL_GetError() : cannotOpen();
         return;
     }
     videoStarted_ = true;

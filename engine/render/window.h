@@ -20,7 +20,8 @@ public:
     ~Window();
     bool ok() const { return context_ != nullptr; }
     const std::string& error() const { return error_; }
-    // Whether a real window could be opened here, without opening one; if not, why.
+    // Whether a real window could be opened here, without opening one; if not, why. On success the
+    // video system stays up for the window.
     static bool displayAvailable(std::string& why);
     // The window's icon from a PNG (logged and skipped when it cannot be read).
     void setIcon(const std::filesystem::path& png);

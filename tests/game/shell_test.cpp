@@ -100,6 +100,50 @@ TEST_F(Launch, SeedingKeepsUnlocksAFileAlreadyHolds) {
     EXPECT_EQ(eng::Store(file).values().size(), 28u);
 }
 
+// The writable folder as a player's machine may have it: the game starts and plays whatever it is,
+// and when it cannot save it says so in one line naming the folder, keeping progress in memory.
+TEST_F(Launch, TheGamePlaysOnWhateverTheWritableFolderIs) {
+    const fs::path root = fs::temp_directory_path() / ("marigold-folders-" + std::to_string(::getpid()));
+    fs::create_directories(root / "leftover" / "store.txt.tmp" / "x"); // an older crash's temporary folder
+    std::ofstream(root / "a file") << "not a folder";
+    const struct {
+        const char* what;
+        fs::path folder;
+        bool saves;
+    } cases[] = {
+        {"the folder is a file", root / "a file", false},
+        {"the folder's parent is a file (cannot be made)", root / "a file" / "marigold-wedding", false},
+        {"beside a leftover temporary folder", root / "leftover", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::resetToLaunchValues();
+        stage::Stage st({.dataDir = c.folder});
+        game::GameApplication app(st.engine());
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        st.frames(2);
+        EXPECT_EQ(st.sceneType(), "TitleScreen");
+        game::SELECTED_CHAR = 2;
+        game::UnlockNextLevel(2);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1) << "progress is kept for the run";
+        std::vector<std::string> errors;
+        for (auto& l : st.logLines())
+            if (l.starts_with("E ")) errors.push_back(l);
+        if (c.saves) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            EXPECT_EQ(eng::Store(c.folder / "store.txt").getInt("CHAR_2_UNLOCK_LVL_2_KEY"), 1);
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << "one line, not one a save";
+            EXPECT_NE(errors[0].find(c.folder.string()), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("without saving"), std::string::npos) << errors[0];
+        }
+    }
+    std::string left;
+    std::getline(std::ifstream(root / "a file"), left);
+    EXPECT_EQ(left, "not a folder") << "the file in the folder's place is left alone";
+    fs::remove_all(root);
+}
+
 TEST_F(Launch, LaterRunsWriteNothingAndReadEveryKeyBack) {
     struct Row {
         const char* what;

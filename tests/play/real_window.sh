@@ -11,10 +11,25 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export MARIGOLD_DATA_DIR=$work/data SDL_AUDIODRIVER=dummy MARIGOLD_LOG=info
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1100x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# A display of our own: a number nobody holds, and a server that finds it taken after all exits, so
+# we try another; runs beside other X servers never share one.
+xvfb=
+for _ in $(seq 20); do
+    n=$((200 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    export DISPLAY=:$n
+    Xvfb "$DISPLAY" -screen 0 1280x1100x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        kill -0 "$xvfb" 2>/dev/null || break
+        xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 0.3
+    kill -0 "$xvfb" 2>/dev/null && break
+    xvfb=
+done
+[ -n "$xvfb" ] || { echo "no X server could be started"; cat "$work/xvfb.log"; exit 1; }
 
 size_of() {
     local geom
