@@ -91,7 +91,9 @@ eng::EngineOptions options(const Args& a) {
     o.title = "Marigold Wedding";
     o.iconPicture = "window_icon.png";
     o.marginPicture = "window_margin.png";
+    // A window of a given --size keeps that shape: its scenes are laid out for it.
     o.fit = a.sized ? eng::ViewFit::FixedHeight : eng::ViewFit::Letterbox;
+    o.resizable = !a.sized;
     return o;
 }
 

@@ -75,7 +75,8 @@ public:
     Vec2 visibleOrigin() const { return {0, 0}; }
     Size windowSize() const { return windowSize_; }
     Size designSize() const { return {768, 1024}; }
-    // Where the view is drawn in the window's pixels (the whole window unless letterboxed).
+    // Where the view is drawn in the window's pixels (the whole window unless letterboxed). A
+    // picture of the view (the photo) takes this size, not the window's, or it comes out stretched.
     PixelRect viewRect() const { return layout_.view; }
     // Re-fits the view to a window of this many pixels, at once.
     void setWindowSize(int w, int h);

@@ -13,9 +13,8 @@ FACE = pal.FACES['play']
 
 
 def beads(r, n, rr):
-    return ''.join(f'<circle cx="{kit.num(r * math.cos(i * 2 * math.pi / n))}" '
-                   f'cy="{kit.num(r * math.sin(i * 2 * math.pi / n))}" r="{rr}" fill="url(#goldBall)" '
-                   f'stroke="{pal.GOLD_EDGE}" stroke-width="1.4"/>' for i in range(n))
+    return kit.studs([(r * math.cos(i * 2 * math.pi / n), r * math.sin(i * 2 * math.pi / n)) for i in range(n)],
+                     rr, sw=1.4)
 
 
 def leaf(angle):
@@ -27,11 +26,12 @@ def leaf(angle):
 
 def svg(**args):
     w, h = kit.canvas(__file__, args)
-    defs = FESTIVE_DEFS + kit.radial('x-face', kit.three(FACE[0], FACE[1], FACE[2])) + kit.blur('f-soft', 3)
+    defs = (FESTIVE_DEFS + kit.gold_defs() + kit.radial('x-face', kit.three(FACE[0], FACE[1], FACE[2]))
+            + kit.blur('f-soft', 3))
     body = f'''
   <circle r="116" cy="5" fill="{pal.SHADOW}" opacity="0.35" filter="url(#f-soft)"/>
   {beads(104, 22, 14)}
-  <circle r="104" fill="url(#gold)" stroke="{pal.GOLD_EDGE}" stroke-width="2.5"/>
+  <circle r="104" fill="url(#g-gold)" stroke="{pal.GOLD_EDGE}" stroke-width="2.5"/>
   <circle r="97" fill="none" stroke="#FFFFFF" stroke-width="2.5" opacity="0.45"/>
   <circle r="90" fill="url(#x-face)" stroke="{FACE[3]}" stroke-width="2.5"/>
   {leaf(40)}{leaf(140)}
