@@ -50,11 +50,10 @@ void checkAssetFolder(const fs::path& dir) {
 // The writable folder, made if needed. When it cannot be made the game plays on, keeping progress
 // in memory, and says so once.
 std::unique_ptr<Store> openStore(const fs::path& dir) {
-    std::error_code ec;
+    std::error_code ec, probe;
     fs::create_directories(dir, ec);
-    const bool folder = fs::is_directory(dir);
-    if (folder) return std::make_unique<Store>(dir / "store.txt");
-    const std::string why = fs::exists(dir) ? "it is a file" : ec ? ec.message() : "unknown reason";
+    if (fs::is_directory(dir, probe)) return std::make_unique<Store>(dir / "store.txt");
+    const std::string why = fs::exists(dir, probe) ? "it is a file" : ec ? ec.message() : "unknown reason";
     ENG_LOGE("engine", "cannot make the writable folder %s (%s): playing on without saving; progress lasts "
              "until the game closes", dir.c_str(), why.c_str());
     return std::make_unique<Store>();
