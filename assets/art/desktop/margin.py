@@ -1,19 +1,23 @@
 """The margin tile, 240 x 240, origin at the upper left: a quiet brocade of the title's drapes, to
-frame the view without pulling the eye from it. A deep rose ground with, on a half-drop lattice
-(corners and centre), a flat eight-petal marigold rosette in a lighter rose with a dull gold heart;
-small gold paisleys between them (the edges' midpoints), turned opposite ways; a faint dotted trellis joining the rosettes.
-Every motif that crosses an edge is drawn again one tile over, so the tile repeats seamlessly."""
+frame the view without pulling the eye from it. A deep rose ground with, on a half-drop lattice at
+(60, 60) and (180, 180), a flat eight-petal marigold rosette in a lighter rose with a gold heart;
+small gold paisleys between them at (180, 60) and (60, 180), turned opposite ways; a faint dotted
+trellis joining each rosette to its four neighbours. The game lays the tile from the view's edge
+outwards, so the tile's own edges stay quiet (no motif meets the view half-hidden); the trellis
+dots that cross an edge are drawn again one tile over, so the tile repeats seamlessly."""
 
 import math
 
+import palette as pal
 import svgkit as kit
 
 T = 240
-GROUND = '#861848'
-ROSE = '#A02A5E'
-ROSE_EDGE = '#72123C'
-GOLD = '#C9973E'
-GOLD_SOFT = '#B07A36'
+# The magenta button face's outline and shade, and the gold's deep end: the drapes' colours, dimmed.
+GROUND = pal.FACES['magenta'][3]
+ROSE = pal.FACES['magenta'][2]
+ROSE_EDGE = '#6E0B32'
+GOLD = pal.GOLD[1]
+GOLD_SOFT = pal.GOLD[2]
 
 
 def wrapped(draw, x, y, reach):
@@ -43,7 +47,7 @@ def rosette(x, y):
 
 def paisley(angle):
     def draw(x, y):
-        return (f'<g transform="translate({x} {y}) rotate({angle}) scale(1.25)">'
+        return (f'<g transform="translate({x} {y}) rotate({angle}) scale(1.25)" opacity="0.7">'
                 '<path d="M 0 12 C -11 12 -13 -2 -6 -8 C 0 -13 8 -14 11 -20 C 13 -10 11 2 5 8 C 3 10 2 12 0 12 Z" '
                 f'fill="{ROSE}" stroke="{GOLD_SOFT}" stroke-width="1.4"/>'
                 '<path d="M -1 7 C -6 7 -7 0 -3 -3 C 0 -5 4 -6 6 -10" '
@@ -53,13 +57,14 @@ def paisley(angle):
 
 
 def trellis():
-    """dotted diagonals from corner rosettes to the centre one, stopping short of the petals"""
+    """dotted diagonals from the rosette at (180, 180) to its four neighbours, short of the petals"""
+    def dot(x, y):
+        return f'<circle cx="{kit.num(x)}" cy="{kit.num(y)}" r="1.5"/>'
     out = []
-    for (x0, y0) in ((0, 0), (T, 0), (0, T), (T, T)):
+    for (x1, y1) in ((60, 60), (300, 60), (60, 300), (300, 300)):
         for i in range(3, 10):
             t = i / 12
-            x, y = x0 + (T / 2 - x0) * t, y0 + (T / 2 - y0) * t
-            out.append(f'<circle cx="{kit.num(x)}" cy="{kit.num(y)}" r="1.5"/>')
+            out.append(wrapped(dot, 180 + (x1 - 180) * t, 180 + (y1 - 180) * t, 2))
     return f'<g fill="{GOLD_SOFT}" opacity="0.45">{"".join(out)}</g>'
 
 
@@ -67,6 +72,5 @@ def svg(**args):
     w, h = kit.canvas(__file__, args)
     assert (w, h) == (T, T), 'the motifs are laid out on a 240 tile'
     body = (f'<rect width="{T}" height="{T}" fill="{GROUND}"/>' + trellis()
-            + wrapped(rosette, 0, 0, 40) + wrapped(rosette, T / 2, T / 2, 40)
-            + wrapped(paisley(-30), T / 2, 0, 20) + wrapped(paisley(150), 0, T / 2, 20))
+            + rosette(60, 60) + rosette(180, 180) + paisley(-30)(180, 60) + paisley(150)(60, 180))
     return kit.doc(w, h, body, centred=False)
