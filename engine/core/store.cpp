@@ -31,6 +31,17 @@ std::string_view trimmed(std::string_view s) {
 // The prefix of every temporary file a flush of this file writes.
 std::string temporaryPrefix(const fs::path& file) { return file.filename().string() + ".tmp"; }
 
+// The saved file's mode: what a plain create would give (0644 under the user's umask); the
+// temporary file starts private.
+mode_t savedFileMode() {
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mode_t(0644 & ~mask);
+    }();
+    return mode;
+}
+
 } // namespace
 
 Store::Store(fs::path file) : file_(std::move(file)) { load(); }
@@ -174,7 +185,7 @@ bool Store::flush() {
     std::string tmp = (file_.parent_path() / (temporaryPrefix(file_) + "-XXXXXX")).string();
     const std::string data = serialise(values_);
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0;
+    bool ok = fd >= 0 && ::fchmod(fd, savedFileMode()) == 0;
     size_t done = 0;
     while (ok && done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
