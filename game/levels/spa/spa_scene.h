@@ -62,6 +62,7 @@ public:
     const State& state() const { return s_; }
     const Nodes& nodes() const { return n_; }
     int heldTool() const { return tools_.held(); }
+    const LevelChrome& levelChrome() const { return *chrome; }
 
 protected:
     void onExit() override;
