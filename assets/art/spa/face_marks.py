@@ -77,22 +77,25 @@ DIRT_COLOUR = {1: ('#8A6A4A', '#6A4A30'), 2: ('#7E828A', '#5A5E66')}
 
 
 def dirt(layer):
+    """soft smudges, a few grains in each, lighter at the edges"""
     base, speck = DIRT_COLOUR[layer]
     rnd = random.Random(layer * 31)
     out = []
     for (x, y, rx, ry) in DIRT[layer]:
-        out.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{base}" opacity="0.55" filter="url(#x-soft4)"/>')
-        for _ in range(7):
-            sx, sy = rnd.uniform(x - rx, x + rx), rnd.uniform(y - ry, y + ry)
-            out.append(f'<circle cx="{sx:.1f}" cy="{sy:.1f}" r="{rnd.uniform(1.2, 3):.1f}" fill="{speck}" opacity="0.7"/>')
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{base}" opacity="0.42" filter="url(#x-soft8)"/>'
+                   f'<ellipse cx="{x + rx * 0.1:.1f}" cy="{y}" rx="{rx * 0.6:.1f}" ry="{ry * 0.6:.1f}" fill="{base}" opacity="0.35" filter="url(#x-soft4)"/>')
+        for _ in range(3):
+            sx, sy = rnd.uniform(x - rx * 0.6, x + rx * 0.6), rnd.uniform(y - ry * 0.5, y + ry * 0.5)
+            out.append(f'<circle cx="{sx:.1f}" cy="{sy:.1f}" r="{rnd.uniform(1.0, 1.8):.1f}" fill="{speck}" opacity="0.45"/>')
     return ''.join(out)
 
 
 def dark_circle(side):
-    d = 'M -42 -12 C -30 6 -14 12 2 12 C 18 12 32 4 42 -10 C 36 8 20 17 2 17 C -18 17 -34 8 -42 -12 Z'
+    """a soft grey-violet crescent that hugs the lower lid"""
+    d = 'M -42 -13 C -30 0 -14 5 0 5 C 14 5 30 0 42 -13 C 38 6 22 15 0 15 C -22 15 -38 6 -42 -13 Z'
     flip = ' scale(-1 1)' if side == 'right' else ''
-    return (f'<g transform="translate(0 -3){flip}"><path d="{d}" fill="#6A4868" opacity="0.7" filter="url(#x-soft2)"/>'
-            f'<path d="{d}" fill="#4E3450" opacity="0.25" transform="scale(0.8 0.7)" filter="url(#x-soft1)"/></g>')
+    return (f'<g transform="translate(0 -1){flip}"><path d="{d}" fill="#6A4868" opacity="0.62" filter="url(#x-soft2)"/>'
+            f'<path d="M -30 -2 C -16 6 16 6 30 -2 C 24 8 12 11 0 11 C -12 11 -24 8 -30 -2 Z" fill="#4E3450" opacity="0.3" filter="url(#x-soft1)"/></g>')
 
 
 def cucumber(r, tilt=0):
@@ -120,8 +123,9 @@ def gel_patch(w, h, side):
     flip = ' scale(-1 1)' if side == 'right' else ''
     return f'''<g transform="rotate({-6 if side == 'left' else 6}){flip}">
   <path d="{d}" fill="#8E2A52" opacity="0.25" transform="translate(1 3)" filter="url(#x-soft2)"/>
-  <path d="{d}" fill="url(#x-gel)" stroke="#D9709A" stroke-width="1.6"/>
-  <path d="{d}" fill="url(#g-gold)" opacity="0.25"/>
+  <path d="{d}" fill="url(#x-gel)" stroke="#C8507E" stroke-width="2"/>
+  <path d="{d}" fill="url(#g-gold)" opacity="0.3"/>
+  <path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="1.2" opacity="0.7" transform="scale(0.86)"/>
   <path d="M {-hw * 0.6:.1f} {hh * 0.1:.1f} C {-hw * 0.3:.1f} {hh * 0.45:.1f} {hw * 0.2:.1f} {hh * 0.5:.1f} {hw * 0.5:.1f} {hh * 0.2:.1f}" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.8"/>
   {kit.twinkle(hw * 0.55, -hh * 0.25, 0.35)}
 </g>'''

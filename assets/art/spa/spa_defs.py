@@ -40,7 +40,7 @@ DEFS = (FILTERS + kit.gold_defs() + kit.gloss_defs() +
         kit.radial('x-glass', [(0, '#FFFFFF', 0.18), (0.7, '#DDF2FF', 0.22), (1, '#A8D8F0', 0.45)], 0.4, 0.35, 0.7) +
         kit.radial('x-cukeFlesh', [(0, '#F4FFD8'), (0.7, '#D6F0A0'), (1, '#B4DC78')], 0.45, 0.42, 0.7) +
         kit.linear('x-cukeRind', [(0, '#5FAF4A'), (1, '#2E6E2A')]) +
-        kit.radial('x-gel', [(0, '#FFFFFF', 0.9), (0.5, '#FFD6E6', 0.85), (1, '#F29CC0', 0.85)], 0.4, 0.3, 0.8) +
+        kit.radial('x-gel', [(0, '#FFF4F8', 0.95), (0.45, '#FFB8D2', 0.92), (1, '#E8609A', 0.92)], 0.4, 0.3, 0.8) +
         kit.linear('x-magenta', [(0, '#FF7FB0'), (0.55, '#E0367A'), (1, '#A81A58')]) +
         kit.linear('x-teal', [(0, '#8FE6D6'), (0.55, '#2FB3A0'), (1, '#1A7A6E')]) +
         kit.linear('x-skinHand', [(0, '#F9D8BC'), (0.6, '#EDB68D'), (1, '#D8976C')]) +

@@ -248,7 +248,7 @@ def powder_brush():
 
 
 def steamer():
-    return (ground(100, 60, 8) + '''
+    return '<g transform="scale(1.06)">' + (ground(100, 60, 8) + '''
   <path d="M -40 100 L 40 100 L 30 86 L -30 86 Z" fill="url(#x-teal)" stroke="#1A7A6E" stroke-width="2"/>
   <path d="M -5 86 L -5 30 L 5 30 L 5 86 Z" fill="url(#x-chromeH)" stroke="#6E8394" stroke-width="1.5"/>
   <path d="M -52 24 C -52 -20 52 -20 52 24 C 52 40 40 46 0 46 C -40 46 -52 40 -52 24 Z" fill="url(#x-porcelain)" stroke="#B8A898" stroke-width="2.5"/>
@@ -261,7 +261,7 @@ def steamer():
   <path d="M -14 -80 C -14 -96 14 -108 26 -100 C 30 -96 28 -88 22 -86 L 12 -80 Z" fill="url(#x-chrome)" stroke="#6E8394" stroke-width="2"/>
   <ellipse cx="22" cy="-96" rx="7" ry="9" fill="#E6EEF4" stroke="#6E8394" stroke-width="1.5" transform="rotate(-30 22 -96)"/>
   <path d="M -30 -8 C -26 -14 -18 -16 -12 -14" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.8"/>''' +
-            kit.twinkle(36, -10, 0.5))
+            kit.twinkle(36, -10, 0.5)) + '</g>'
 
 
 def watch_main():
