@@ -7,6 +7,8 @@ at the bottom, the brush's bristles at the top, the steamer's nozzle at the top,
 part names the tool; cream = clay | rose | honey for the lotions; state = open | closed for the
 tweezers, holding | pressing for the hand; side = left | right for the patches."""
 
+import math
+
 import svgkit as kit
 
 import face_marks
@@ -157,37 +159,50 @@ def applier(cream):
 
 
 def tweezers(state):
-    # pivot at the right, the points at the left end, 10 above the centre line (SVG y -10)
-    gap = 9 if state == 'open' else 0.8
-    arm = lambda s: (f'M 82 {-10 + s * 3} C 40 {-10 + s * (gap + 3)} -20 {-10 + s * (gap + 4)} -62 {-10 + s * (gap * 0.8 + 1)} '
-                     f'L -84 {-10 + s * (gap * 0.2 + 0.6)}')
-    return (ground(12, 80, 5, 0.25) +
-            ''.join(f'<path d="{arm(s)}" fill="none" stroke="#6E8394" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>'
-                    f'<path d="{arm(s)}" fill="none" stroke="url(#x-chrome)" stroke-width="4.5" stroke-linecap="round" stroke-linejoin="round"/>'
-                    for s in (-1, 1)) +
-            '<rect x="68" y="-17" width="20" height="14" rx="4" fill="url(#x-magenta)" stroke="#A81A58" stroke-width="1.5"/>'
-            f'<g stroke="#A81A58" stroke-width="1.4" opacity="0.6"><path d="M 10 {-10 - gap - 2} L 10 {-10 - gap + 1}"/><path d="M 22 {-10 - gap - 2} L 22 {-10 - gap + 1}"/></g>')
+    """two sprung arms lying a little tilted: the hinge at the lower right, the steel points at the left
+    end, 10 above the centre (SVG y -10), together (closed) or apart (open); pink enamel grips"""
+    gap = 7 if state == 'open' else 0.8
+
+    def arm(s):
+        # s = -1 the upper arm, +1 the lower one; the points stand s * gap / 2 off the tip line
+        tip = (-84, -10 + s * gap / 2)
+        d = f'M 80 {8 + s * 4} C 40 {4 + s * (gap + 6)} -20 {-4 + s * (gap + 5)} -56 {-8 + s * (gap / 2 + 2.5)} L {tip[0]} {tip[1]:.1f}'
+        grip = f'M 62 {6.5 + s * 4.6} C 40 {4.5 + s * (gap + 6)} 10 {0 + s * (gap + 5.5)} -22 {-4.5 + s * (gap + 4)}'
+        return (f'<path d="{d}" fill="none" stroke="#5E7080" stroke-width="7.5" stroke-linecap="round" stroke-linejoin="round"/>'
+                f'<path d="{d}" fill="none" stroke="url(#x-chrome)" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+                f'<path d="{grip}" fill="none" stroke="#A81A58" stroke-width="8" stroke-linecap="round"/>'
+                f'<path d="{grip}" fill="none" stroke="#F05A94" stroke-width="5.5" stroke-linecap="round"/>'
+                f'<path d="{grip}" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round" opacity="0.55" transform="translate(0 -1)"/>')
+    return (ground(14, 82, 4, 0.22) + arm(1) + arm(-1) +
+            '<circle cx="82" cy="8" r="7" fill="url(#x-chrome)" stroke="#5E7080" stroke-width="1.6"/>'
+            '<circle cx="82" cy="8" r="2.4" fill="#5E7080"/>' + kit.twinkle(-74, -16, 0.3))
 
 
-def extractor(x0, y0, x1, y1, loop_r=7):
-    """a steel stick with an open loop at (x1, y1) and a small lance at (x0, y0)"""
-    return (f'<path d="M {x0} {y0} L {x1} {y1}" stroke="#5E7080" stroke-width="7" stroke-linecap="round"/>'
-            f'<path d="M {x0} {y0} L {x1} {y1}" stroke="url(#x-chrome)" stroke-width="4.5" stroke-linecap="round"/>'
-            f'<circle cx="{x1}" cy="{y1}" r="{loop_r}" fill="none" stroke="#5E7080" stroke-width="3.6"/>'
-            f'<circle cx="{x1}" cy="{y1}" r="{loop_r}" fill="none" stroke="#E6EEF4" stroke-width="1.6"/>')
+def extractor(x0, y0, x1, y1, loop_r=7, grip=True):
+    """a steel stick with an open loop at (x1, y1), a small lance at (x0, y0) and a teal grip between"""
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+    ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    length = math.hypot(x1 - x0, y1 - y0)
+    ex, ey = x1 - (x1 - x0) * loop_r / length, y1 - (y1 - y0) * loop_r / length  # the stick meets the loop
+    g = (f'<g transform="translate({mx:.1f} {my:.1f}) rotate({ang:.1f})">'
+         '<rect x="-30" y="-8" width="60" height="16" rx="7" fill="url(#x-teal)" stroke="#1A7A6E" stroke-width="1.6"/>'
+         '<g stroke="#FFFFFF" stroke-width="1.4" opacity="0.6">' + ''.join(f'<path d="M {x} -5 L {x} 5"/>' for x in range(-20, 24, 8)) +
+         '</g><path d="M -26 -4 L 26 -4" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round" opacity="0.5"/></g>') if grip else ''
+    return (f'<path d="M {x0} {y0} L {ex:.1f} {ey:.1f}" stroke="#5E7080" stroke-width="8" stroke-linecap="round"/>'
+            f'<path d="M {x0} {y0} L {ex:.1f} {ey:.1f}" stroke="url(#x-chrome)" stroke-width="5" stroke-linecap="round"/>'
+            f'<circle cx="{x1}" cy="{y1}" r="{loop_r}" fill="none" stroke="#5E7080" stroke-width="4.2"/>'
+            f'<circle cx="{x1}" cy="{y1}" r="{loop_r}" fill="none" stroke="#E6EEF4" stroke-width="1.8"/>' + g)
 
 
 def remover_on_desk():
-    return (ground(16, 70, 6, 0.25) + extractor(-66, 8, 62, -6) +
-            '<rect x="-20" y="-4" width="44" height="14" rx="6" fill="url(#x-teal)" stroke="#1A7A6E" stroke-width="1.5" transform="rotate(-6)"/>'
-            '<g stroke="#FFFFFF" stroke-width="1.2" opacity="0.7" transform="rotate(-6)"><path d="M -12 -1 L -12 8"/><path d="M -4 -1 L -4 8"/><path d="M 4 -1 L 4 8"/><path d="M 12 -1 L 12 8"/></g>')
+    return ground(16, 74, 6, 0.25) + extractor(-70, 8, 64, -6, 9)
 
 
 def hand(state):
     """a hand from the left holding the extractor; the loop at (+70, +18) is open so the pimple shows"""
     press = state == 'pressing'
     dy = 4 if press else 0
-    tool = extractor(-40, -14 + dy, 70, 18, 8)
+    tool = extractor(-40, -14 + dy, 70, 18, 9, grip=False)
     palm = (f'M -100 -6 C -90 -30 -62 -40 -40 -34 C -24 -30 -12 -22 -2 -14 C 6 -8 8 {2 + dy} 0 {8 + dy} '
             f'C -8 {14 + dy} -22 {12 + dy} -32 {6 + dy} C -44 {24 + dy} -70 30 -100 22 Z')
     thumb = f'M -40 -30 C -28 -40 -10 -40 4 -32 C 14 -26 18 {-18 + dy} 12 {-14 + dy} C 2 -12 -16 -16 -30 -18 Z'
