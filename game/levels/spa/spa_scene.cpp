@@ -199,24 +199,22 @@ void SpaScene::buildTools() {
     tools_.add({PimpleRemover, 5, {n_.removerSprite}, {{n_.pimpleHand, {60, 10}}, {n_.removerProbe, {120, -10}}},
                 {n_.removerSprite}, {{n_.removerSprite, P::Show}, {n_.pimpleHand, P::Place, kInHandPark}},
                 raise({{n_.pimpleHand, kCarriedZ}}, voice("Spa_Pimple.mp3"))});
-    // A laid slice or patch stays out of reach: it is taken only while its target is uncovered.
-    for (int i = 0; i < 2; ++i) {
-        eng::Sprite* slice = n_.cucumbers[i];
-        eng::Sprite* target = n_.cucumberTargets[i];
-        tools_.add({i == 0 ? Cucumber1 : Cucumber2, 6, {slice}, {{slice, {0, 0}}}, {},
-                    {{slice, P::Place, kCucumberAt[i]}, {slice, P::Show}}, {}, {},
-                    [target] { return target->opacity() == 255; }});
-    }
+    // A slice or patch is carried itself and put back on its spot; once laid it stays out of reach: it
+    // is taken only while its target is uncovered.
+    auto pair = [this](std::array<SpaTool, 2> ids, int page, std::array<eng::Sprite*, 2>& items,
+                       std::array<eng::Sprite*, 2>& targets, const std::array<eng::Vec2, 2>& spots) {
+        for (int i = 0; i < 2; ++i) {
+            eng::Sprite* item = items[i];
+            eng::Sprite* target = targets[i];
+            tools_.add({ids[i], page, {item}, {{item, {0, 0}}}, {}, {{item, ToolPut::Place, spots[i]}, {item, ToolPut::Show}},
+                        {}, {}, [target] { return target->opacity() == 255; }});
+        }
+    };
+    pair({Cucumber1, Cucumber2}, 6, n_.cucumbers, n_.cucumberTargets, kCucumberAt);
     tools_.add({PowderBrush, 6, {n_.brushSprite, n_.powderDesk}, {{n_.brushSprite, {-20, 50}}, {n_.powderProbe, {-40, 100}}},
                 {}, {{n_.powderProbe, P::Place, kPowderProbePark}, {n_.brushSprite, P::Place, kBrushAt}},
                 raise({{n_.brushSprite, kCarriedZ}})});
-    for (int i = 0; i < 2; ++i) {
-        eng::Sprite* patch = n_.patches[i];
-        eng::Sprite* target = n_.patchTargets[i];
-        tools_.add({i == 0 ? Patch1 : Patch2, 7, {patch}, {{patch, {0, 0}}}, {},
-                    {{patch, P::Place, kPatchAt[i]}, {patch, P::Show}}, {}, {},
-                    [target] { return target->opacity() == 255; }});
-    }
+    pair({Patch1, Patch2}, 7, n_.patches, n_.patchTargets, kPatchAt);
     tools_.add({Steamer, 7, {n_.steamerSprite}, {{n_.steamerSprite, {0, 0}}, {n_.steamSmoke, {0, 130}, true}}, {},
                 {{n_.steamerSprite, P::Place, kSteamerAt}, {n_.steamSmoke, P::Hide}},
                 raise({{n_.steamerSprite, kCarriedZ}}, voice("Spa_Stream_Sound.mp3"))});
@@ -295,13 +293,19 @@ void SpaScene::ArrowSquash(eng::Node* arrow) {
                               scaleTo(0.1f, x, 0.7f * y), scaleTo(0.1f, x, 0.7f * y), scaleTo(0.1f, x, y)));
 }
 
-void SpaScene::nextArrowTest() {
-    if (!n_.nextArrow->boundingBox().containsPoint(touchPoint)) return;
-    s_.shelfIndex += 1;
+// An arrow hit steps the index, clicks, squashes the arrow and logs the stepped index, even at the ends.
+bool SpaScene::arrowTap(eng::Sprite* arrow, int step) {
+    if (!arrow->boundingBox().containsPoint(touchPoint)) return false;
+    s_.shelfIndex += step;
     playSound("Tap_BTN.mp3");
-    ArrowSquash(n_.nextArrow);
+    ArrowSquash(arrow);
     ENG_LOGD("spa", "Next : %d", s_.shelfIndex);
-    if (s_.shelfIndex < 1 || s_.shelfIndex > kPages - 1) {
+    return true;
+}
+
+void SpaScene::nextArrowTest() {
+    if (!arrowTap(n_.nextArrow, +1)) return;
+    if (s_.shelfIndex > kPages - 1) {
         s_.shelfIndex = kPages - 1;
         return;
     }
@@ -313,12 +317,8 @@ void SpaScene::nextArrowTest() {
 }
 
 void SpaScene::prevArrowTest() {
-    if (!n_.prevArrow->boundingBox().containsPoint(touchPoint)) return;
-    s_.shelfIndex -= 1;
-    playSound("Tap_BTN.mp3");
-    ArrowSquash(n_.prevArrow);
-    ENG_LOGD("spa", "Next : %d", s_.shelfIndex);
-    if (s_.shelfIndex < 0 || s_.shelfIndex > kPages - 2) {
+    if (!arrowTap(n_.prevArrow, -1)) return;
+    if (s_.shelfIndex < 0) {
         s_.shelfIndex = 0;
         return;
     }

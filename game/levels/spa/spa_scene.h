@@ -81,6 +81,7 @@ private:
     eng::Sprite* addAt(const std::string& file, std::array<double, 2> at, int z);
 
     // The shelf.
+    bool arrowTap(eng::Sprite* arrow, int step);
     void nextArrowTest();
     void prevArrowTest();
     void changePage(int from, int to);
@@ -109,6 +110,8 @@ private:
     void pimple_resume_method();
     void Show_StarWar();
     void clockMethod(bool patch);
+    void endWatch(std::array<eng::Sprite*, 2>& used);
+    void fall(eng::Node* n, float x);
     void flowerRemove();
     void PouchRemove();
     void Steamer_Method();

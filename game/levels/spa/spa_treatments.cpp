@@ -191,36 +191,39 @@ void SpaScene::clockMethod(bool patch) {
         sequence(rotateBy(kWatchSeconds, 360), callFunc([this, patch] { patch ? PouchRemove() : flowerRemove(); })));
 }
 
-void SpaScene::flowerRemove() {
+// What both watches' ends share: input back, the watch hidden, the used pair out of sight below the
+// shelf (still at scale 0), and the hand empty.
+void SpaScene::endWatch(std::array<eng::Sprite*, 2>& used) {
     resumeOwnInput();
     for (auto* w : {n_.watchFace, n_.watchHand, n_.watchPin}) w->setVisible(false);
-    for (auto* slice : n_.cucumbersOnEyes)
-        slice->runAction(sineIn(moveTo(kFallSeconds, {slice->position().x, kFallTo * DesignScale.y})));
-    ParticalCleanStars();
     for (int i = 0; i < 2; ++i) {
-        n_.cucumbers[i]->setVisible(true);
-        n_.cucumbers[i]->setPosition(kUsedAt[i].x * DesignScale.x, kUsedAt[i].y * DesignScale.y - kUsedDrop);
+        used[i]->setVisible(true);
+        used[i]->setPosition(kUsedAt[i].x * DesignScale.x, kUsedAt[i].y * DesignScale.y - kUsedDrop);
     }
-    s_.cucumbersUsed = 1;
     tools_.drop();
+}
+
+void SpaScene::fall(eng::Node* n, float x) { n->runAction(sineIn(moveTo(kFallSeconds, {x, kFallTo * DesignScale.y}))); }
+
+void SpaScene::flowerRemove() {
+    endWatch(n_.cucumbers);
+    for (auto* slice : n_.cucumbersOnEyes) fall(slice, slice->position().x);
+    ParticalCleanStars();
+    s_.cucumbersUsed = 1;
     s_.cucumbersDone = 1;
     COMPLETE_METHOD();
 }
 
 void SpaScene::PouchRemove() {
-    resumeOwnInput();
+    endWatch(n_.patches);
     playVoice("Spa_Pouch.mp3", true);
-    for (auto* w : {n_.watchFace, n_.watchHand, n_.watchPin}) w->setVisible(false);
     cleanStars = CelebrationBurst(this, "Clean Stars.plist", DesignPos(kStarsAt), kStarsZ, DesignScale.y);
     for (int i = 0; i < 2; ++i) {
-        const float x = n_.cucumbersOnEyes[i]->position().x;
-        for (eng::Sprite* s : {n_.patchesOnEyes[i], n_.darkCircles[i]})
-            s->runAction(sineIn(moveTo(kFallSeconds, {x, kFallTo * DesignScale.y})));
-        n_.patches[i]->setVisible(true);
-        n_.patches[i]->setPosition(kUsedAt[i].x * DesignScale.x, kUsedAt[i].y * DesignScale.y - kUsedDrop);
+        // straight down under the slice spot of the same side
+        fall(n_.patchesOnEyes[i], n_.cucumbersOnEyes[i]->position().x);
+        fall(n_.darkCircles[i], n_.cucumbersOnEyes[i]->position().x);
     }
     s_.patchesUsed = 1;
-    tools_.drop();
     s_.patchesDone = 1;
     COMPLETE_METHOD();
 }
