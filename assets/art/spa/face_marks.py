@@ -33,8 +33,9 @@ def ellipse_path(cx, cy, rx, ry):
 
 
 # sheet units: the face from the forehead under the towel to the chin, with the eyes and mouth left out
-MASK_OUTLINE = ('M 381 266 C 468 266 534 298 540 378 C 546 440 542 500 522 560 C 502 612 442 638 381 640 '
-                'C 320 638 260 612 240 560 C 220 500 216 440 222 378 C 228 298 294 266 381 266 Z')
+# (narrow enough at the jaw for the heart-shaped face of the second bride)
+MASK_OUTLINE = ('M 381 266 C 468 266 534 298 540 378 C 546 440 540 496 516 550 C 492 604 440 630 381 633 '
+                'C 322 630 270 604 246 550 C 222 496 216 440 222 378 C 228 298 294 266 381 266 Z')
 HOLES = (ellipse_path(290, 402, 70, 52) + ' ' + ellipse_path(477, 402, 70, 52) + ' ' + ellipse_path(383, 578, 52, 32))
 
 
