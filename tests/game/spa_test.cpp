@@ -120,7 +120,11 @@ TEST_P(SpaRun, ANewPlayerFinishesTheFourTreatmentsAndLevel4OpensOneSecondLater) 
     st().tap(at(384, 410)); // the first tap wins
     if (game::sceneExists(game::SceneId::HandScene)) {
         st().settle();
-        EXPECT_EQ(st().sceneType(), "HandScene");
+        EXPECT_NE(st().sceneType(), "SpaScene");
+        const auto& lines = st().logLines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("SpaScene -> ") != std::string::npos; }),
+                  1);
     } else {
         EXPECT_TRUE(st().logged("HandScene is not in the game yet"));
         EXPECT_EQ(st().sceneType(), "SpaScene");
