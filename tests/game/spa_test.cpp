@@ -90,9 +90,9 @@ TEST_P(SpaRun, ANewPlayerFinishesTheFourTreatmentsAndLevel4OpensOneSecondLater) 
     EXPECT_EQ(nodes().closedEyes->file(), "spa_close_" + std::to_string(r.bride) + ".png");
     player->spaFacial();
     const auto& s = state();
-    EXPECT_EQ(s.pimpleRemoved, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(s.markPowdered, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(s.powderDone + s.cucumbersDone + s.patchesDone + s.steamDone, 4);
+    EXPECT_EQ(s.pimpleRemoved, (std::array<bool, 6>{true, true, true, true, true, true}));
+    EXPECT_EQ(s.markPowdered, (std::array<bool, 6>{true, true, true, true, true, true}));
+    EXPECT_TRUE(s.powderDone && s.cucumbersDone && s.patchesDone && s.steamDone);
     EXPECT_EQ(nodes().dirtyFace2->opacity(), 0);
     EXPECT_EQ(spa()->heldTool(), 0);
     // The last treatment ended 0.1 s ago: the unlock waits for the completion screen.
@@ -161,19 +161,19 @@ TEST_F(Spa, TheMapsThirdCardOpensTheSpaThroughItsFade) {
     st().tap(map->card(3));
     EXPECT_EQ(st().sceneType(), "SpaScene");
     st().settle();
-    EXPECT_EQ(state().shelfPage, 1);
+    EXPECT_TRUE(state().shelfPage);
 }
 
 // ------------------------------------------------------------------ the shelf
 
 TEST_F(Spa, TheShelfPagesFreelyBetweenItsSevenPagesAndClampsAtTheEnds) {
-    EXPECT_EQ(state().shelfPage, 1);
+    EXPECT_TRUE(state().shelfPage);
     EXPECT_EQ(state().shelfIndex, 0);
     EXPECT_EQ(nodes().nextArrow->opacity(), 255);
     EXPECT_EQ(nodes().prevArrow->opacity(), 50);
     st().clearSounds();
     st().tap({55, 235});
-    EXPECT_EQ(state().shelfPage, 1);
+    EXPECT_TRUE(state().shelfPage);
     EXPECT_EQ(st().played(), std::vector<std::string>{"Tap_BTN.mp3"});
     EXPECT_TRUE(st().logged("Next : -1"));
 
@@ -204,7 +204,7 @@ TEST_F(Spa, TheShelfPagesFreelyBetweenItsSevenPagesAndClampsAtTheEnds) {
 
 TEST_F(Spa, PagingEmptiesARubbedMaskButKeepsItDone) {
     rubMask({120, 100}, 86);
-    EXPECT_EQ(state().maskDone[0], 1);
+    EXPECT_TRUE(state().maskDone[0]);
     player->spaNext();
     EXPECT_NEAR(nodes().masks[0]->position().x, -1376, 0.5f);
     EXPECT_EQ(nodes().masks[1]->opacity(), 0);
@@ -212,7 +212,7 @@ TEST_F(Spa, PagingEmptiesARubbedMaskButKeepsItDone) {
     st().seconds(1.6f);
     EXPECT_NEAR(nodes().masks[0]->position().x, 380, 0.5f);
     EXPECT_EQ(nodes().masks[0]->opacity(), 0);
-    EXPECT_EQ(state().maskDone[0], 1);
+    EXPECT_TRUE(state().maskDone[0]);
 }
 
 // ------------------------------------------------------------------ the counts
@@ -226,7 +226,7 @@ TEST_F(Spa, AMaskFillsIn85RubsAndIsDoneOnThe86th) {
         rubMask({120, 100}, r.moves);
         EXPECT_EQ(nodes().masks[0]->opacity(), r.opacity) << r.moves;
         EXPECT_EQ(heardCount("perfect.mp3"), r.stars) << r.moves;
-        EXPECT_EQ(state().maskDone[0], r.done) << r.moves;
+        EXPECT_EQ(state().maskDone[0], r.done == 1) << r.moves;
         EXPECT_EQ(loopsStarted("Mask.mp3"), 1);
         EXPECT_TRUE(stopped(state().loops[0].maskLoopId)) << "the release stops the loop";
     }
@@ -242,11 +242,11 @@ TEST_F(Spa, ARubCountsOnlyWhileTheToolMeetsTheMaskAndTheLoopStopsWhenTheFingerLe
     EXPECT_EQ(nodes().masks[0]->opacity(), 3);
     EXPECT_EQ(loopsStarted("Mask.mp3"), 1);
     st().touchMove({380, 827}); // back where the soap misses: the loop plays on
-    EXPECT_EQ(state().loops[0].maskLoopOn, 1);
+    EXPECT_TRUE(state().loops[0].maskLoopOn);
     // The finger left of the box: the loop stops at once, nothing counts.
     st().touchMove({100, 560});
     EXPECT_EQ(nodes().masks[0]->opacity(), 3);
-    EXPECT_EQ(state().loops[0].maskLoopOn, 0);
+    EXPECT_FALSE(state().loops[0].maskLoopOn);
     EXPECT_TRUE(stopped(state().loops[0].maskLoopId));
     st().touchUp({100, 560});
 }
@@ -296,7 +296,7 @@ TEST_F(Spa, TheShowerWashesTheFirstDirtIn50MovesOnlyOnceAllFourMasksAreDone) {
     st().touchUp({380, 560});
     EXPECT_EQ(nodes().dirtyFace1->opacity(), 200);
     rubMask(rubbers[3], 86);
-    EXPECT_EQ(state().maskDone, (std::array<int, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(state().maskDone, (std::array<bool, 4>{true, true, true, true}));
     st().touchDown({384, 80});
     player->spaRub({380, 560}, 49);
     EXPECT_EQ(nodes().dirtyFace1->opacity(), 4);
@@ -318,12 +318,12 @@ TEST_F(Spa, ThePowderWorksOnlyOnTheMarkOfASqueezedPimpleAndClearsItIn85Moves) {
     st().touchDown({600, 100});
     player->spaRub({394, 629}, 84);
     EXPECT_EQ(nodes().acneMarks[0]->opacity(), 3);
-    EXPECT_EQ(state().markPowdered[0], 0);
+    EXPECT_FALSE(state().markPowdered[0]);
     player->spaRub({394, 629}, 1);
-    EXPECT_EQ(state().markPowdered[0], 1);
+    EXPECT_TRUE(state().markPowdered[0]);
     player->spaRub({394, 629}, 5);
     EXPECT_EQ(nodes().acneMarks[0]->opacity(), 0);
-    EXPECT_EQ(state().powderDone, 0);
+    EXPECT_FALSE(state().powderDone);
     st().touchUp({600, 100});
 }
 
@@ -333,8 +333,8 @@ TEST_F(Spa, TheSqueezePausesTheSceneForThreeSecondsAndDropsTheLiftedFinger) {
     toPage(5);
     st().touchDown({570, 100});
     st().touchMove({234, 739});
-    EXPECT_EQ(state().pimpleRemoved[0], 1);
-    EXPECT_EQ(state().pimpleInWork, 1);
+    EXPECT_TRUE(state().pimpleRemoved[0]);
+    EXPECT_TRUE(state().pimpleInWork);
     st().frames(1); // t = 0: the squeeze starts
     EXPECT_TRUE(st().engine().input().isPaused(spa()));
     ASSERT_NE(nodes().magnifier, nullptr);
@@ -374,9 +374,9 @@ TEST_F(Spa, TheWatchRunsFiveSecondsOnceBothSlicesLieOnTheEyes) {
     EXPECT_TRUE(st().engine().input().isPaused(spa()));
     EXPECT_TRUE(nodes().watchHand->isVisible());
     st().seconds(4.9f);
-    EXPECT_EQ(state().cucumbersDone, 0);
+    EXPECT_FALSE(state().cucumbersDone);
     st().seconds(0.2f);
-    EXPECT_EQ(state().cucumbersDone, 1);
+    EXPECT_TRUE(state().cucumbersDone);
     EXPECT_FALSE(nodes().watchHand->isVisible());
     EXPECT_FALSE(st().engine().input().isPaused(spa()));
     st().touchUp({479, 610});
@@ -386,7 +386,7 @@ TEST_F(Spa, TheWatchRunsFiveSecondsOnceBothSlicesLieOnTheEyes) {
     player->spaNext();
     player->spaDrag({150, 95}, {290, 571});
     player->spaDrag({250, 95}, {482, 571}, 5.1f);
-    EXPECT_EQ(state().patchesDone, 1);
+    EXPECT_TRUE(state().patchesDone);
     EXPECT_EQ(heardCount("Spa_Pouch.mp3"), 1);
     st().seconds(1.0f);
     for (int i = 0; i < 2; ++i) {
@@ -402,13 +402,13 @@ TEST_F(Spa, TheSteamRunsOnceInThreeSecondsWithoutPausingTheShelf) {
     st().touchMove({386, 560}); // two moves before the frame: one steam
     EXPECT_TRUE(nodes().steamSmoke->isVisible());
     st().frames(1);
-    EXPECT_EQ(state().steamAllowed, 0);
+    EXPECT_FALSE(state().steamAllowed);
     st().seconds(1.0f);
     EXPECT_LT(nodes().dirtyFace2->opacity(), 200);
     st().tap({55, 235}); // a second finger's arrow still pages
     EXPECT_EQ(state().shelfPage, 6);
     st().seconds(2.0f);
-    EXPECT_EQ(state().steamDone, 1);
+    EXPECT_TRUE(state().steamDone);
     EXPECT_EQ(nodes().dirtyFace2->opacity(), 0);
     EXPECT_EQ(heardCount("nice 1.mp3"), 1);
     EXPECT_NEAR(nodes().steamerSprite->position().x, 565, 0.5f);
@@ -457,7 +457,7 @@ TEST_F(Spa, TheSteamsEndLetsGoOnlyOfTheSteamer) {
     st().touchDown({150, 95}); // a patch, taken within the 3 s
     st().touchMove({300, 300});
     st().seconds(3.1f);
-    EXPECT_EQ(state().steamDone, 1);
+    EXPECT_TRUE(state().steamDone);
     EXPECT_EQ(spa()->heldTool(), game::spa::Patch1);
     st().touchUp({300, 300});
     EXPECT_NEAR(nodes().patches[0]->position().x, 150, 0.5f);
@@ -469,8 +469,8 @@ TEST_F(Spa, TwoRemoverHitsBeforeTheSqueezeStartsSqueezeOnlyTheFirst) {
     st().touchMove({234, 739});
     st().touchMove({254, 640}); // pimple 2, in the same frame
     st().seconds(3.1f);
-    EXPECT_EQ(state().pimpleRemoved[0], 1);
-    EXPECT_EQ(state().pimpleRemoved[1], 0);
+    EXPECT_TRUE(state().pimpleRemoved[0]);
+    EXPECT_FALSE(state().pimpleRemoved[1]);
     EXPECT_NEAR(nodes().pimples[0]->position().x, 2000, 0.5f);
     EXPECT_NEAR(nodes().pimples[1]->position().x, 384, 0.5f);
 }

@@ -273,15 +273,15 @@ void SpaScene::onExit() {
 
 void SpaScene::stopMaskLoop(int w) {
     auto& l = s_.loops[w];
-    if (l.maskLoopOn != 1) return;
-    l.maskLoopOn = 0;
+    if (!l.maskLoopOn) return;
+    l.maskLoopOn = false;
     eng::Engine::get().audio().stopEffect(l.maskLoopId);
 }
 
 void SpaScene::stopShowerLoop(int w) {
     auto& l = s_.loops[w];
-    if (l.showerLoopOn != 1) return;
-    l.showerLoopOn = 0;
+    if (!l.showerLoopOn) return;
+    l.showerLoopOn = false;
     eng::Engine::get().audio().stopEffect(l.showerLoopId);
 }
 
@@ -333,8 +333,8 @@ void SpaScene::prevArrowTest() {
 // slides onto its spots; masks are placed at once, emptied. Nothing running on the items is stopped.
 void SpaScene::changePage(int from, int to) {
     const bool forward = to > from;
-    auto usedOutOfSight = [&](int a, int b, int used, std::array<eng::Sprite*, 2>& pair) {
-        if (used == 1 && std::min(from, to) == a && std::max(from, to) == b)
+    auto usedOutOfSight = [&](int a, int b, bool used, std::array<eng::Sprite*, 2>& pair) {
+        if (used && std::min(from, to) == a && std::max(from, to) == b)
             for (auto* s : pair) s->setScale(0);
     };
     usedOutOfSight(5, 6, s_.cucumbersUsed, n_.cucumbers);

@@ -27,18 +27,18 @@ public:
     // What a test reads: the flags and counters of the level, and its nodes.
     struct WashPageLoops {
         uint32_t maskLoopId = 0;
-        int maskLoopOn = 0;
+        bool maskLoopOn = false;
         uint32_t showerLoopId = 0;
-        int showerLoopOn = 0;
+        bool showerLoopOn = false;
     };
     struct State {
         int shelfPage = 1, shelfIndex = 0;
-        std::array<int, spa::kWashPages> maskDone{}, towelStarsShown{};
+        std::array<bool, spa::kWashPages> maskDone{}, towelStarsShown{};
         std::array<WashPageLoops, spa::kWashPages> loops{};
-        int pimpleInWork = 0;
-        std::array<int, spa::kPimples> pimpleRemoved{}, markPowdered{};
-        int cucumbersUsed = 0, patchesUsed = 0, steamAllowed = 1;
-        int patchesDone = 0, cucumbersDone = 0, steamDone = 0, powderDone = 0;
+        int pimpleInWork = 0; // 1..6, the pimple being squeezed
+        std::array<bool, spa::kPimples> pimpleRemoved{}, markPowdered{};
+        bool cucumbersUsed = false, patchesUsed = false, steamAllowed = true;
+        bool patchesDone = false, cucumbersDone = false, steamDone = false, powderDone = false;
     };
     struct Nodes {
         eng::Sprite *brideFace, *closedEyes, *openEyes, *eyebrows, *dirtyFace1, *dirtyFace2;

@@ -32,12 +32,12 @@ void SpaScene::rub(int w) {
     const eng::Node* rubbing = w == 0 ? n_.soapInHand : n_.lotionAppliers[w];
     if (!tipMeets(rubbing, mask)) return; // a loop that plays goes on
     auto& l = s_.loops[w];
-    if (MUSIC == 1 && l.maskLoopOn == 0) {
-        l.maskLoopOn = 1;
+    if (MUSIC == 1 && !l.maskLoopOn) {
+        l.maskLoopOn = true;
         l.maskLoopId = startLoop("Mask.mp3");
     }
     if (mask->opacity() == 255) {
-        s_.maskDone[w] = 1; // the move after the one that filled it
+        s_.maskDone[w] = true; // the move after the one that filled it
         return;
     }
     setOpacityTo(mask, mask->opacity() + kRubStep);
@@ -46,21 +46,21 @@ void SpaScene::rub(int w) {
 
 void SpaScene::shower(int w) {
     auto& l = s_.loops[w];
-    if (MUSIC == 1 && l.showerLoopOn == 0) {
-        l.showerLoopOn = 1;
+    if (MUSIC == 1 && !l.showerLoopOn) {
+        l.showerLoopOn = true;
         l.showerLoopId = startLoop("Shower.mp3");
     }
     eng::Sprite* mask = n_.masks[w];
     const bool overMask = mask->boundingBox().containsPoint(touchPoint);
     if (overMask) setOpacityTo(mask, std::max(0, mask->opacity() - kShowerStep));
-    const bool allMasksDone = std::all_of(s_.maskDone.begin(), s_.maskDone.end(), [](int d) { return d == 1; });
+    const bool allMasksDone = std::all_of(s_.maskDone.begin(), s_.maskDone.end(), [](bool d) { return d; });
     if (allMasksDone && n_.dirtyFace1->boundingBox().containsPoint(touchPoint)) {
         const int o = n_.dirtyFace1->opacity();
         setOpacityTo(n_.dirtyFace1, o <= kDirtStep ? 0 : o - kDirtStep);
     }
     if (!overMask) return;
     for (int i = 0; i < kWettedDrops; ++i) {
-        s_.towelStarsShown[w] = 0;
+        s_.towelStarsShown[w] = false;
         const int o = n_.waterDrops[i]->opacity();
         setOpacityTo(n_.waterDrops[i], o <= kDropFullFrom ? o + kShowerStep : 255);
     }
@@ -71,8 +71,8 @@ void SpaScene::towel(int w) {
     for (eng::Sprite* drop : n_.waterDrops) {
         if (drop->opacity() == 0) break;
         setOpacityTo(drop, drop->opacity() - kTowelStep);
-        if (drop->opacity() == 0 && s_.towelStarsShown[w] == 0) {
-            s_.towelStarsShown[w] = 1;
+        if (drop->opacity() == 0 && !s_.towelStarsShown[w]) {
+            s_.towelStarsShown[w] = true;
             ParticalCleanStars();
         }
     }
@@ -107,8 +107,8 @@ void SpaScene::remover() {
     if (s_.pimpleInWork != 0) return;
     for (int k = 0; k < kPimples; ++k) {
         if (!tipMeets(n_.removerProbe, n_.acneMarks[k])) continue;
-        if (s_.pimpleRemoved[k] == 0) {
-            s_.pimpleRemoved[k] = 1;
+        if (!s_.pimpleRemoved[k]) {
+            s_.pimpleRemoved[k] = true;
             s_.pimpleInWork = k + 1;
             scheduleOnce("pimple_remove_method", 0, [this] { pimple_remove_method(); });
         }
@@ -152,17 +152,17 @@ void SpaScene::pimple_resume_method() {
 void SpaScene::powder() {
     for (int k = 0; k < kPimples; ++k) {
         eng::Sprite* mark = n_.acneMarks[k];
-        if (!tipMeets(n_.powderProbe, mark) || s_.pimpleRemoved[k] != 1 || mark->opacity() == 0) continue;
+        if (!tipMeets(n_.powderProbe, mark) || !s_.pimpleRemoved[k] || mark->opacity() == 0) continue;
         setOpacityTo(mark, mark->opacity() - kPowderStep);
         if (mark->opacity() != 0) continue;
-        s_.markPowdered[k] = 1;
+        s_.markPowdered[k] = true;
         CelebrationBurst(this, "star_earring.plist", mark->position(), kStarsZ);
-        if (std::all_of(s_.markPowdered.begin(), s_.markPowdered.end(), [](int m) { return m == 1; })) Show_StarWar();
+        if (std::all_of(s_.markPowdered.begin(), s_.markPowdered.end(), [](bool m) { return m; })) Show_StarWar();
     }
 }
 
 void SpaScene::Show_StarWar() {
-    s_.powderDone = 1;
+    s_.powderDone = true;
     COMPLETE_METHOD();
     playSound("MakeUp_Items.mp3");
     CelebrationBurst(this, "Clean Stars.plist", DesignPos(kStarsAt), kStarsZ, DesignScale.y);
@@ -209,8 +209,8 @@ void SpaScene::flowerRemove() {
     endWatch(n_.cucumbers);
     for (auto* slice : n_.cucumbersOnEyes) fall(slice, slice->position().x);
     ParticalCleanStars();
-    s_.cucumbersUsed = 1;
-    s_.cucumbersDone = 1;
+    s_.cucumbersUsed = true;
+    s_.cucumbersDone = true;
     COMPLETE_METHOD();
 }
 
@@ -223,20 +223,20 @@ void SpaScene::PouchRemove() {
         fall(n_.patchesOnEyes[i], n_.cucumbersOnEyes[i]->position().x);
         fall(n_.darkCircles[i], n_.cucumbersOnEyes[i]->position().x);
     }
-    s_.patchesUsed = 1;
-    s_.patchesDone = 1;
+    s_.patchesUsed = true;
+    s_.patchesDone = true;
     COMPLETE_METHOD();
 }
 
 // ------------------------------------------------------------------ the steamer
 
 void SpaScene::steam() {
-    if (s_.steamAllowed == 1 && tipMeets(n_.steamerSprite, n_.dirtyFace2))
+    if (s_.steamAllowed && tipMeets(n_.steamerSprite, n_.dirtyFace2))
         scheduleOnce("Steamer_Method", 0, [this] { Steamer_Method(); });
 }
 
 void SpaScene::Steamer_Method() {
-    s_.steamAllowed = 0;
+    s_.steamAllowed = false;
     n_.dirtyFace2->runAction(fadeOut(kSteamSeconds));
     scheduleOnce("ParticalWhiteStars", kSteamSeconds, [this] { ParticalWhiteStars(); });
 }
@@ -251,7 +251,7 @@ void SpaScene::ParticalWhiteStars() {
     n_.steamSmoke->setVisible(false);
     // Only the steamer is let go: a tool picked up since stays in the hand.
     if (tools_.held() == Steamer) tools_.drop();
-    s_.steamDone = 1;
+    s_.steamDone = true;
     COMPLETE_METHOD();
 }
 
