@@ -10,7 +10,6 @@
 #include "shell/shared_state.h"
 #include "shell/sounds.h"
 
-#include <cassert>
 #include <string>
 
 namespace game {
@@ -21,8 +20,6 @@ using namespace spa;
 namespace {
 bool isWash(int page) { return page >= 1 && page <= kWashPages; }
 } // namespace
-
-eng::Sprite* SpaScene::add(const std::string& file, eng::Vec2 at, int z) { return addSprite(file, at, z); }
 
 eng::Sprite* SpaScene::addAt(const std::string& file, std::array<double, 2> at, int z) {
     eng::Sprite* s = addSprite(file, {}, z);
@@ -43,46 +40,46 @@ SpaScene::SpaScene() {
 
 void SpaScene::buildFace() {
     const std::string bride = std::to_string(SELECTED_CHAR);
-    spaBackground = add("spasection_bg.png", {384, 512}, kFaceZ);
-    add("eye_white.png", kFaceAt, kFaceZ);
-    n_.brideFace = add("spa_char_" + bride + ".png", kFaceAt, kFaceZ);
-    add("spa_eyes_back.png", kEyesBackAt, kFeatureZ);
-    n_.closedEyes = add("spa_close_" + bride + ".png", kFaceAt, kFeatureZ);
+    spaBackground = addSprite("spasection_bg.png", {384, 512}, kFaceZ);
+    addSprite("eye_white.png", kFaceAt, kFaceZ);
+    n_.brideFace = addSprite("spa_char_" + bride + ".png", kFaceAt, kFaceZ);
+    addSprite("spa_eyes_back.png", kEyesBackAt, kFeatureZ);
+    n_.closedEyes = addSprite("spa_close_" + bride + ".png", kFaceAt, kFeatureZ);
     n_.closedEyes->setVisible(false);
-    add("spa_lips.png", kFaceAt, kFeatureZ);
-    add("spasection_head towel.png", kHeadTowelAt, kSkinTopZ);
-    n_.openEyes = add("spa_eyes.png", kFaceAt, kEyesZ);
-    n_.dirtyFace1 = add("spasection_dirty-face.png", kDirt1At, kSkinTopZ);
+    addSprite("spa_lips.png", kFaceAt, kFeatureZ);
+    addSprite("spasection_head towel.png", kHeadTowelAt, kSkinTopZ);
+    n_.openEyes = addSprite("spa_eyes.png", kFaceAt, kEyesZ);
+    n_.dirtyFace1 = addSprite("spasection_dirty-face.png", kDirt1At, kSkinTopZ);
     n_.dirtyFace1->setOpacity(kDirtOpacity);
-    n_.dirtyFace2 = add("Spa_dirty_face_2.png", kDirt2At, kSkinTopZ);
+    n_.dirtyFace2 = addSprite("Spa_dirty_face_2.png", kDirt2At, kSkinTopZ);
     n_.dirtyFace2->setOpacity(kDirtOpacity);
-    n_.eyebrows = add("spa_eyebrow.png", kFaceAt, kFeatureZ);
+    n_.eyebrows = addSprite("spa_eyebrow.png", kFaceAt, kFeatureZ);
     for (int i = 0; i < kHairs; ++i) n_.strayHairs[i] = addAt(kHairsAt[i].picture, {kHairsAt[i].x, kHairsAt[i].y}, kShelfZ);
     for (int w = 0; w < kWashPages; ++w) {
-        n_.masks[w] = add(kWash[w].mask, kWash[w].maskAt, kMaskZ);
+        n_.masks[w] = addSprite(kWash[w].mask, kWash[w].maskAt, kMaskZ);
         n_.masks[w]->setOpacity(0);
     }
 }
 
 void SpaScene::buildShelf() {
     auto item = [this](const std::string& file, int page, eng::Vec2 spot, eng::Vec2 start) {
-        eng::Sprite* s = add(file, start, kShelfZ);
+        eng::Sprite* s = addSprite(file, start, kShelfZ);
         shelf_.push_back({s, page, spot});
         return s;
     };
     auto water = [this] { return CelebrationBurst(this, "water_Shower.plist", kRawPark, kShelfZ, DesignScale.x); };
-    toolPanel = add("spasection_toolpanel.png", kToolPanelAt, kShelfZ);
+    toolPanel = addSprite("spasection_toolpanel.png", kToolPanelAt, kShelfZ);
     item("soap_trey.png", 1, kSoapTrayAt, kSoapTrayAt);
     n_.soapOnShelf = item("soap_down.png", 1, kSoapAt, kSoapAt);
-    n_.soapInHand = add("soap_up.png", kInHandPark, kShelfZ);
+    n_.soapInHand = addSprite("soap_up.png", kInHandPark, kShelfZ);
     n_.showerParticles[0] = water();
     n_.showerOnShelf[0] = item("spasection_shower.png", 1, kShowerAt, kShowerAt);
-    n_.showerInHand = add("spasection_shower_back.png", kInHandPark, kShelfZ);
+    n_.showerInHand = addSprite("spasection_shower_back.png", kInHandPark, kShelfZ);
     n_.showerInHand->setVisible(false);
     n_.towelOnShelf[0] = item("spasection_towel.png", 1, kTowelAt, kTowelAt);
-    n_.towelInHand[0] = add("spasection_towel-1.png", kRawPark, kShelfZ);
-    n_.nextArrow = add("next_btn.png", kNextArrowAt, kArrowZ);
-    n_.prevArrow = add("prev_btn.png", kPrevArrowAt, kArrowZ);
+    n_.towelInHand[0] = addSprite("spasection_towel-1.png", kRawPark, kShelfZ);
+    n_.nextArrow = addSprite("next_btn.png", kNextArrowAt, kArrowZ);
+    n_.prevArrow = addSprite("prev_btn.png", kPrevArrowAt, kArrowZ);
     n_.prevArrow->setOpacity(kPrevStartOpacity);
     for (int w = 1; w < kWashPages; ++w) {
         const int page = w + 1;
@@ -92,11 +89,11 @@ void SpaScene::buildShelf() {
         n_.showerParticles[w] = water();
         n_.showerOnShelf[w] = item("spasection_shower.png", page, kShowerAt, {kWaitingX, 90});
         n_.towelOnShelf[w] = item("spasection_towel.png", page, kTowelAt, {kWaitingX, 80});
-        n_.towelInHand[w] = add("spasection_towel-1.png", kRawPark, kShelfZ);
+        n_.towelInHand[w] = addSprite("spasection_towel-1.png", kRawPark, kShelfZ);
     }
     n_.tweezersSprite = item("spasection_twizzer_open.png", 5, kTweezersAt, {kWaitingX, 100});
     n_.removerSprite = item("pimple_remover_on_desk.png", 5, kRemoverAt, {kWaitingX, 80});
-    n_.pimpleHand = add("pimple_hand_02.png", kInHandPark, kShelfZ);
+    n_.pimpleHand = addSprite("pimple_hand_02.png", kInHandPark, kShelfZ);
     item("cuke_tray.png", 6, kCukeTrayAt, {kWaitingX, 80});
     n_.cucumbers[0] = item("spa_cuke.png", 6, kCucumberAt[0], {kWaitingX, 90});
     n_.cucumbers[1] = item("spa_cuke2.png", 6, kCucumberAt[1], {kWaitingX, 90});
@@ -124,13 +121,13 @@ void SpaScene::buildShelf() {
 }
 
 void SpaScene::buildMarkersWatchAndBlemishes() {
-    n_.powderProbe = add("dott_sprite.png", kPowderProbePark, kMarkerZ);
-    n_.removerProbe = add("pimple_dott.png", {}, kMarkerZ);
+    n_.powderProbe = addSprite("dott_sprite.png", kPowderProbePark, kMarkerZ);
+    n_.removerProbe = addSprite("pimple_dott.png", {}, kMarkerZ);
     n_.removerProbe->setPosition(kProbeRawPark);
-    n_.tweezersProbe = add("pimple_dott.png", {}, kMarkerZ);
+    n_.tweezersProbe = addSprite("pimple_dott.png", {}, kMarkerZ);
     n_.tweezersProbe->setPosition(kProbeRawPark);
-    for (int i = 0; i < 2; ++i) n_.cucumberTargets[i] = add("pimple_dott_2.png", kCucumberTargetAt[i], kMarkerZ);
-    for (int i = 0; i < 2; ++i) n_.patchTargets[i] = add("pimple_dott.png", kPatchTargetAt[i], kMarkerZ);
+    for (int i = 0; i < 2; ++i) n_.cucumberTargets[i] = addSprite("pimple_dott_2.png", kCucumberTargetAt[i], kMarkerZ);
+    for (int i = 0; i < 2; ++i) n_.patchTargets[i] = addSprite("pimple_dott.png", kPatchTargetAt[i], kMarkerZ);
 
     n_.watchFace = addAt("Spa_watch_main.png", kWatchFaceAt, kWatchZ);
     n_.watchHand = addAt("Spa_watch_second.png", kWatchHubAt, kWatchZ);
@@ -138,19 +135,19 @@ void SpaScene::buildMarkersWatchAndBlemishes() {
     n_.watchPin = addAt("Spa_watch_center.png", kWatchHubAt, kWatchPinZ);
     for (auto* w : {n_.watchFace, n_.watchHand, n_.watchPin}) w->setVisible(false);
 
-    for (int k = 0; k < kPimples; ++k) n_.pimples[k] = add("pimple_01.png", kPimpleAt[k], kSkinTopZ);
+    for (int k = 0; k < kPimples; ++k) n_.pimples[k] = addSprite("pimple_01.png", kPimpleAt[k], kSkinTopZ);
     for (int k = 0; k < kPimples; ++k)
-        n_.acneMarks[k] = add("acne_shadow.png", {kPimpleAt[k].x - kMarkLeftOfPimple, kPimpleAt[k].y}, kFeatureZ);
+        n_.acneMarks[k] = addSprite("acne_shadow.png", {kPimpleAt[k].x - kMarkLeftOfPimple, kPimpleAt[k].y}, kFeatureZ);
     for (int i = 0; i < kDrops; ++i) {
-        n_.waterDrops[i] = add("water.png", kDropAt[i], kSkinTopZ);
+        n_.waterDrops[i] = addSprite("water.png", kDropAt[i], kSkinTopZ);
         n_.waterDrops[i]->setOpacity(0);
     }
 }
 
 void SpaScene::buildCompletion() {
     n_.lcBackParticles = CelebrationBurst(this, "lc_back_part.plist", DesignPos(kFrameParked), kCompleteZ, DesignScale.y);
-    n_.lcFrame = add("LC_Frame.png", kFrameParked, kCompleteZ);
-    n_.LevelCompleteButton = add("LC_lvl_btn.png", kButtonParked, kCompleteZ);
+    n_.lcFrame = addSprite("LC_Frame.png", kFrameParked, kCompleteZ);
+    n_.LevelCompleteButton = addSprite("LC_lvl_btn.png", kButtonParked, kCompleteZ);
 }
 
 // ------------------------------------------------------------------ the tools in the hand

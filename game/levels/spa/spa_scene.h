@@ -77,7 +77,6 @@ private:
     void buildMarkersWatchAndBlemishes();
     void buildCompletion();
     void buildTools();
-    eng::Sprite* add(const std::string& file, eng::Vec2 at, int z);
     eng::Sprite* addAt(const std::string& file, std::array<double, 2> at, int z);
 
     // The shelf.
