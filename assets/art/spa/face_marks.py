@@ -171,7 +171,7 @@ HAIRS = {
 
 
 def hair(v):
-    return (f'<path d="{HAIRS[int(v)]}" fill="none" stroke="#3A2014" stroke-width="1.8" stroke-linecap="round"/>'
+    return (f'<path d="{HAIRS[int(v)]}" fill="none" stroke="#3A2014" stroke-width="1.5" stroke-linecap="round"/>'
             f'<path d="{HAIRS[int(v)]}" fill="none" stroke="#7A5038" stroke-width="0.6" stroke-linecap="round" opacity="0.7"/>')
 
 

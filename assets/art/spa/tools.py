@@ -215,6 +215,11 @@ def hand(state):
             f'<path d="{thumb}" fill="url(#x-skinHand)" stroke="#AE6B45" stroke-width="2.4" stroke-linejoin="round"/>'
             f'<ellipse cx="6" cy="{-22 + dy * 0.5}" rx="6" ry="4" fill="#FFE8EE" stroke="#D89AA8" stroke-width="1"/>'
             f'<path d="M -60 -20 C -50 -26 -40 -26 -30 -22" fill="none" stroke="#FFF1E2" stroke-width="3" stroke-linecap="round" opacity="0.7"/>'
+            # knuckles, the second finger curled under, a nail on the first finger
+            f'<path d="M -30 {10 + dy} C -38 {22 + dy} -56 {26 + dy} -72 {22 + dy}" fill="none" stroke="#AE6B45" stroke-width="2" stroke-linecap="round" opacity="0.7"/>'
+            f'<g fill="none" stroke="#C98460" stroke-width="1.6" stroke-linecap="round" opacity="0.7">'
+            f'<path d="M -52 -10 C -48 -4 -48 2 -52 6"/><path d="M -40 -8 C -36 -2 -36 4 -40 8"/><path d="M -14 {12 + dy} C -12 {16 + dy} -12 {20 + dy} -14 {24 + dy}"/></g>'
+            f'<ellipse cx="10" cy="{22 + dy}" rx="5" ry="3.4" fill="#FFE8EE" stroke="#D89AA8" stroke-width="1"/>'
             f'{sleeve}{squeeze}')
 
 
