@@ -54,8 +54,8 @@ void MakeUpScene::buildShelfAndDesk() {
     deskDown = addSprite("dressup_down.png", kDeskDownBuilt, 10);
     doneButton = addSprite("next.png", kDoneParked, 100);
 
-    for (int i = 1; i <= kThumbsPerCategory; ++i)
-        for (int k = 1; k <= kCategories; ++k) thumbs[k - 1][i - 1] = addSprite(numbered(rowOf(k).thumbs, i), kThumbPark, 10);
+    sideThumbs = std::make_unique<ThumbDesk>(*this, DesignScale, kSideDesk, kDeskCategories,
+                                             DeskParts{sideDesk, deskUp, deskDown}, [this](int k, int i) { pick(k, i); });
 
     shelfNext = addSprite("next_btn.png", kShelfNextAt, 11);
     shelfPrev = addSprite("prev_btn.png", kShelfPrevAt, 11);

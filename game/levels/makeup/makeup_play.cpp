@@ -4,7 +4,6 @@
 
 #include "action/actions.h"
 #include "core/log.h"
-#include "core/random.h"
 #include "levels/common/level_complete.h"
 #include "levels/makeup/paging.h"
 #include "shell/effects.h"
@@ -46,12 +45,7 @@ void MakeUpScene::touchBegan(eng::Touch& t) {
         if (hits(toolDesks[k - 1])) deskTap(k);
     if (hits(deskDown)) sideDeskTap(+1);
     if (hits(deskUp)) sideDeskTap(-1);
-    for (int i = 1; i <= kThumbsPerCategory; ++i)
-        for (int k = 1; k <= kCategories; ++k)
-            if (hits(thumbs[k - 1][i - 1])) {
-                pick(k, i);
-                break;
-            }
+    sideThumbs->pick(touchPoint);
 }
 
 void MakeUpScene::touchMoved(eng::Touch& t) { touchPoint = toLayer(t); }
@@ -80,8 +74,7 @@ void MakeUpScene::shelfTap(int delta) {
         Remove_Phase(shelfPage);
     else
         Return_Phase(shelfPage);
-    Remove_Thumb();
-    SideDeskOut();
+    closeCategory();
     setArrow(shelfPrev, s.back);
     setArrow(shelfNext, s.ahead);
 }
@@ -118,7 +111,6 @@ void MakeUpScene::Return_Phase(int toPage) {
 void MakeUpScene::deskTap(int k) {
     const CategoryRow& r = rowOf(k);
     playVoice(r.toolVoice, true);
-    twelveVariants = r.reachable == 12;
     if (r.hueMode != 0) {
         sliderMode = r.hueMode;
         hueSlider->setPosition(DesignPos(kSliderShown));
@@ -134,54 +126,22 @@ void MakeUpScene::deskTap(int k) {
             CelebrationBurst(this, "cleanParticles_small.plist", DesignPos(r.tapSparkles.at[p]), kEffectsZ);
     }
     playSound(kTapSound); // Tool_Sound
-    category = k;
-    SideDeskIn();
-    Show_Thumb(1);
+    sideThumbs->open(k); // from its first ThumbPage, whatever was open before
 }
 
 void MakeUpScene::sideDeskTap(int delta) {
-    playSound("ok.mp3");
-    const PageStep s = stepPage(thumbPage, delta, twelveVariants ? 4 : 5);
-    if (!s.moved) return;
-    thumbPage = s.page;
-    setArrow(deskUp, s.back);
-    setArrow(deskDown, s.ahead);
-    Show_Thumb(thumbPage + 1);
+    playSound("ok.mp3"); // also at the ends, where no page follows
+    if (delta > 0)
+        sideThumbs->next();
+    else
+        sideThumbs->prev();
 }
 
-void MakeUpScene::SideDeskIn() {
-    thumbPage = 0;
-    sideDesk->setPosition(DesignPos(kSideDeskShown));
-    const float arrowX = static_cast<float>(double(DesignScale.x) * kDeskArrowX);
-    deskUp->setPosition(arrowX, kDeskUpY * DesignScale.y);
-    deskDown->setPosition(arrowX, kDeskDownY * DesignScale.y);
-    deskUp->setOpacity(kDim);
-    deskDown->setOpacity(kBright);
-}
-
-void MakeUpScene::SideDeskOut() {
-    thumbPage = 0;
-    sideDesk->setPosition(DesignPos(kSideDeskParked));
-    deskUp->setPosition(DesignPos(kSideDeskParked.x, kDeskUpY));
-    deskDown->setPosition(DesignPos(kSideDeskParked.x, kDeskDownY));
-}
-
-void MakeUpScene::parkThumbs() {
-    for (auto& family : thumbs)
-        for (eng::Sprite* s : family) s->setPosition(DesignPos(kThumbPark));
-}
-
-void MakeUpScene::Remove_Thumb() {
-    category = 0;
-    parkThumbs();
-}
-
-// ThumbPage N of the open category: variants 3N - 2 .. 3N, top to bottom.
-void MakeUpScene::Show_Thumb(int page) {
-    playSound("Click_3.mp3");
-    parkThumbs();
-    if (category < 1 || category > kCategories) return;
-    for (int slot = 0; slot < 3; ++slot) thumbs[category - 1][3 * (page - 1) + slot]->setPosition(DesignPos(kSlots[slot]));
+// A page change of the shelf closes the open category: its thumbnails go and the SideDesk leaves.
+void MakeUpScene::closeCategory() {
+    sideThumbs->clearCategory();
+    sideThumbs->parkAll();
+    sideThumbs->slideOut();
 }
 
 // ------------------------------------------------------------------ a pick
@@ -189,7 +149,7 @@ void MakeUpScene::Show_Thumb(int page) {
 void MakeUpScene::pick(int k, int i) {
     const CategoryRow& r = rowOf(k);
     if (r.ignoredWhileClosed && eyesClosed) return;
-    JellySquish(thumbs[k - 1][i - 1], DesignScale);
+    JellySquish(sideThumbs->thumb(k, i), DesignScale);
     eng::Sprite* layer = face(r.layer);
     if (r.shownByPick) layer->setVisible(true);
     if (r.closedPictures) face(Face::closedEyelash)->setTexture(numbered(r.closedPictures, i));
@@ -247,7 +207,7 @@ void MakeUpScene::valueChanged(eng::ui::Slider& sender) {
 // About one pick in three is praised; with the sound off no number is drawn at all.
 void MakeUpScene::Vocal_Sound() {
     if (MUSIC != 1) return;
-    const int n = 1 + static_cast<int>(eng::random32() % kPraiseDraws);
+    const int n = 1 + static_cast<int>(praiseRandom() % kPraiseDraws);
     for (const Praise& p : kPraise)
         if (p.n == n) playSound(p.file);
 }

@@ -11,9 +11,14 @@
 
 #include "chrome/level_scene.h"
 #include "levels/common/hue_layer.h"
+#include "levels/common/thumb_desk.h"
 #include "levels/makeup/makeup_tables.h"
 
+#include "core/random.h"
+
 #include <array>
+#include <functional>
+#include <memory>
 
 namespace eng::ui {
 class Slider;
@@ -33,18 +38,21 @@ public:
     eng::Sprite* face(Face f) const { return faceLayers[static_cast<int>(f)]; }
     eng::Sprite* character() const { return characterBase; }
     eng::Sprite* desk(Cat k) const { return toolDesks[index(k)]; }
-    eng::Sprite* thumb(Cat k, int i) const { return thumbs[index(k)][i - 1]; }
+    eng::Sprite* thumb(Cat k, int i) const { return sideThumbs->thumb(int(k), i); }
     eng::Sprite* done() const { return doneButton; }
     eng::Sprite* shelfArrow(bool next) const { return next ? shelfNext : shelfPrev; }
     eng::Sprite* deskArrow(bool down) const { return down ? deskDown : deskUp; }
     eng::Sprite* sideBoard() const { return sideDesk; }
     eng::ui::Slider* slider() const { return hueSlider; }
     int page() const { return shelfPage; }
-    int openCategory() const { return category; }
-    int shownThumbPage() const { return thumbPage; }
+    int openCategory() const { return sideThumbs->category(); }
+    // The ThumbPage shown in the SideDesk, from 0 (variants 1 to 3).
+    int shownThumbPage() const { return sideThumbs->page() > 0 ? sideThumbs->page() - 1 : 0; }
     int mode() const { return sliderMode; }
     bool closed() const { return eyesClosed; }
     bool isDone(Cat k) const { return doneFlags[index(k)]; }
+    // Where the praise draws its random numbers (the engine's generator unless a test counts them).
+    void drawPraiseFrom(std::function<uint32_t()> source) { praiseRandom = std::move(source); }
 
 private:
     static int index(Cat k) { return static_cast<int>(k) - 1; }
@@ -65,17 +73,13 @@ private:
     void deskTap(int k);
     void sideDeskTap(int delta);
     void pick(int k, int i);
+    void closeCategory();
 
     // The ToolShelf and the SideDesk.
     void shelfPulse(eng::Node* arrow);
     void Remove_Phase(int toPage);
     void Return_Phase(int toPage);
     void slideDesk(int k, eng::Vec2 to);
-    void SideDeskIn();
-    void SideDeskOut();
-    void Remove_Thumb();
-    void Show_Thumb(int page);
-    void parkThumbs();
 
     // What a pick sets off, the slider and the completion.
     void ChoiceEffect(int k);
@@ -95,18 +99,16 @@ private:
     eng::Sprite* shelfPanel = nullptr;
     eng::Sprite *sideDesk = nullptr, *deskUp = nullptr, *deskDown = nullptr;
     eng::Sprite* doneButton = nullptr;
-    std::array<std::array<eng::Sprite*, makeup::kThumbsPerCategory>, makeup::kCategories> thumbs{};
+    std::unique_ptr<ThumbDesk> sideThumbs; // the SideDesk's pages of every category's thumbnails
     eng::Sprite *shelfNext = nullptr, *shelfPrev = nullptr;
     std::array<eng::Sprite*, makeup::kCategories> toolDesks{};
 
     eng::Vec2 effectPoint;
     int shelfPage = 0;
-    int category = 0;
-    int thumbPage = 0;
-    bool twelveVariants = false;
     int sliderMode = 0;
     bool eyesClosed = false;
     std::array<bool, makeup::kCategories> doneFlags{};
+    std::function<uint32_t()> praiseRandom = eng::random32;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "levels/common/thumb_desk.h"
 #include "shell/shared_state.h"
 
 #include <array>
@@ -176,6 +177,14 @@ inline std::string numbered(const char* pattern, int n) {
     return name;
 }
 
+// The SideDesk's thumbnail families, by category: all fifteen made, twelve or fifteen reachable.
+inline constexpr std::array<DeskCategory, kCategories> deskCategories() {
+    std::array<DeskCategory, kCategories> out{};
+    for (int k = 0; k < kCategories; ++k) out[k] = {kCategoryRows[k].thumbs, kThumbsPerCategory, kCategoryRows[k].reachable};
+    return out;
+}
+inline constexpr std::array<DeskCategory, kCategories> kDeskCategories = deskCategories();
+
 inline const CategoryRow& row(Cat k) { return kCategoryRows[static_cast<int>(k) - 1]; }
 
 // The ToolShelf: seven pages, the arrows and how they dim, the desks' slide.
@@ -185,13 +194,17 @@ inline constexpr float kRightWait = 1200; // where a desk waits when its page co
 inline constexpr float kShelfSlide = 1.0f;
 inline constexpr unsigned char kDim = 100, kBright = 255, kFirstPrev = 50;
 
-// The SideDesk and its three thumbnail slots, top to bottom.
-inline constexpr eng::Vec2 kSideDeskShown{710, 522}, kSideDeskParked{1200, 522};
-inline constexpr double kDeskArrowX = 709.465027; // widened to double, like every fractional design point
+// The SideDesk: its board and arrows in and out, its three thumbnail slots from the top, and where the
+// set-up first parks them (off screen, like every place out).
+inline constexpr double kDeskArrowX = 709.465027;
 inline constexpr float kDeskUpY = 830, kDeskDownY = 210;
+inline constexpr DeskFrame kSideFrame{{710, 522}, {1200, 522}, {float(kDeskArrowX), kDeskUpY}, {1200, kDeskUpY},
+                                      {float(kDeskArrowX), kDeskDownY}, {1200, kDeskDownY}};
 inline constexpr eng::Vec2 kSideDeskBuilt{1200, 531.883484f}, kDeskUpBuilt{1200, 808}, kDeskDownBuilt{1200, 255};
 inline constexpr std::array<eng::Vec2, 3> kSlots{{{710, 700}, {710, 520}, {710, 340}}};
 inline constexpr eng::Vec2 kThumbPark{500000, 500000};
+inline const ThumbDeskSetup kSideDesk{kSlots, DeskWaiting::Parked, kThumbPark, 0, 0, kBright, kDim, 0,
+                                      "Click_3.mp3", false, 10, &kSideFrame};
 
 // The hue slider, the level-complete button.
 inline constexpr eng::Vec2 kSliderShown{100, 512}, kSliderParked{5000, 5000};
