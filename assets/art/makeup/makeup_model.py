@@ -28,8 +28,9 @@ from fig_paint import GOLD_DEFS, mirror
 
 FAMILIES = ('hair', 'eyes', 'eye_shadow', 'eyelash', 'close_eyelash', 'eyebrow', 'blush', 'lips', 'erring',
             'necklace', 'bindi', 'nathdi', 'tikka')
+# Every family has fifteen designs; the game reaches only twelve of hair and bindi and never asks for
+# their layers 13 to 15, but their thumbnails are made (and loaded) all the same.
 COUNT = {f: 15 for f in FAMILIES}
-COUNT.update(hair=12, bindi=12)
 EYE_FAMILIES = ('eyes', 'eye_shadow', 'eyelash', 'close_eyelash')  # on the eye canvas
 
 EYE_AXIS, BROW_AXIS, CHEEK_AXIS, EAR_AXIS = 767, 780, 766, 768
@@ -262,14 +263,14 @@ SHADOWS = [('#E84393', '#FF9ECF'), ('#7B2FF7', '#C49BFF'), ('#00A7A0', '#7FF0E0'
            ('#E91E63', '#FFD54F'), ('#009E73', '#FFE066'), ('#6A1B9A', '#4FC3F7')]
 SHADOW_STYLES = ['lid', 'wing', 'halo', 'crease', 'smoky', 'twotone', 'glitter', 'cat', 'lid', 'halo',
                  'wing', 'smoky', 'twotone', 'twotone', 'glitter']
-LID_WASH = ('M 214 416 C 206 352 250 330 294 330 C 340 330 378 352 374 420 C 362 424 352 421 346 415 '
+LID_WASH = ('M 216 416 C 210 362 250 346 294 346 C 340 346 376 362 372 420 C 362 424 352 421 346 415 '
             'C 334 429 316 437 295 437 C 274 437 254 428 240 408 C 232 412 222 416 214 416 Z')
 
 
 def eye_shadow(n):
     deep, pale = SHADOWS[n - 1]
     style = SHADOW_STYLES[n - 1]
-    gx, gy = (294, 390) if style != 'halo' else (294, 382)
+    gx, gy = (294, 396) if style != 'halo' else (294, 390)
     if style == 'halo':
         stops = (f'<stop offset="0" stop-color="{pale}" stop-opacity="0.95"/><stop offset="0.45" stop-color="{pale}" stop-opacity="0.7"/>'
                  f'<stop offset="0.75" stop-color="{deep}" stop-opacity="0.75"/><stop offset="1" stop-color="{deep}" stop-opacity="0"/>')
@@ -284,7 +285,7 @@ def eye_shadow(n):
     fill = 'url(#m-shadow2)' if style == 'twotone' else 'url(#m-shadow)'
     body = f'<path d="{LID_WASH}" fill="{fill}" filter="url(#m-soft3)"/>'
     if style in ('wing', 'cat'):
-        tip = (196, 366) if style == 'wing' else (188, 356)
+        tip = (216, 372) if style == 'wing' else (212, 362)
         body += (f'<path d="M 246 392 C 236 398 222 396 {tip[0]} {tip[1]} C 214 386 228 404 244 408 Z" fill="{deep}" opacity="0.85" filter="url(#m-soft3)"/>')
     if style == 'crease':
         body += f'<path d="M 236 384 C 254 356 324 348 352 384" fill="none" stroke="{deep}" stroke-width="9" stroke-linecap="round" opacity="0.8" filter="url(#m-soft3)"/>'
@@ -409,7 +410,7 @@ def eyelash(n, closed=False):
     else:
         lid = curve_points(LID_CLOSED, 24)
         band = path_of(LID_CLOSED)
-        strands = _lash_strands(lid, _line_normals(lid, up=False), count, length * 0.85, curl * 0.7, colour, 2.0, down=True)
+        strands = _lash_strands(lid, _line_normals(lid, up=False), count, length * 0.72, curl * 0.7, colour, 2.0, down=True)
         body = f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner}" stroke-linecap="round"/>' + strands
         if wing:
             body += (f'<path d="M 244 410 C 236 408 {240 - wing * 0.8:.1f} {402 - wing * 0.3:.1f} {238 - wing:.1f} {396 - wing * 0.5:.1f} '
@@ -451,8 +452,10 @@ def eyebrow(n):
 
 
 # ------------------------------------------------------------------ bindi
-BINDIS = ['dot', 'drop', 'moon', 'vee', 'star', 'flower', 'cluster', 'line', 'heart', 'diamond', 'paisley', 'arch']
-BINDI_STONES = ['ruby', 'ruby', 'emerald', 'ruby', 'sapphire', 'pink', 'ruby', 'amethyst', 'pink', 'emerald', 'topaz', 'ruby']
+BINDIS = ['dot', 'drop', 'moon', 'vee', 'star', 'flower', 'cluster', 'line', 'heart', 'diamond', 'paisley', 'arch',
+          'dot', 'flower', 'star']
+BINDI_STONES = ['ruby', 'ruby', 'emerald', 'ruby', 'sapphire', 'pink', 'ruby', 'amethyst', 'pink', 'emerald', 'topaz', 'ruby',
+                'turquoise', 'topaz', 'ruby']
 
 
 def bindi(n):
@@ -600,7 +603,9 @@ def earring_one(kind, st):
 
 def erring(n):
     kind, st = EARRINGS[n - 1]
-    return '', mirrored(earring_one(kind, st), EAR_AXIS)
+    x, y = LOBE
+    one = f'<g transform="translate({x} {y}) scale(1.25) translate({-x} {-y})">{earring_one(kind, st)}</g>'
+    return '', mirrored(one, EAR_AXIS)
 
 
 # ------------------------------------------------------------------ necklace
@@ -758,7 +763,10 @@ HAIRS = [('centre', 'straight', ['braid_r'], ('#7A3A1C', '#3E1A0A', '#C9783E')),
          (330, 'short', ['fringe', 'braid_l'], ('#B05A1A', '#602806', '#F0A860')),
          ('centre', 'short', ['crown', 'pearls'], ('#5E3020', '#2A120A', '#B07050')),
          (400, 'waves', ['locks', 'jasmine'], ('#7E2E20', '#3C0E08', '#D07A5A')),
-         ('centre', 'short', ['fishtail_l'], ('#A04A30', '#521E10', '#F09070'))]
+         ('centre', 'short', ['fishtail_l'], ('#A04A30', '#521E10', '#F09070')),
+         (360, 'waves', ['bun_high', 'jasmine'], ('#8A2A4A', '#40101E', '#D8709A')),
+         ('centre', 'curls', ['curls', 'pearls'], ('#6A3A14', '#321A06', '#C08040')),
+         (410, 'straight', ['braid_l', 'fringe'], ('#4A3020', '#20140A', '#9A7050'))]
 
 BACK_STRAIGHT = F.BACKHAIR
 BACK_WAVES = ('M 384 100 C 522 100 612 194 612 330 C 614 440 630 540 640 640 C 650 720 640 780 620 800 L 148 800 '
@@ -771,11 +779,11 @@ BACK_CURLS = ('M 384 80 C 540 70 640 190 636 340 C 652 420 630 470 652 540 C 668
 
 def hair_defs(light_c, dark_c, sheen):
     faces = ''.join(f'<path d="{d}"/>' for d in (FACE_OVAL, FACE_HEART, FACE_ROUND))
-    return (grad_v('c-hair', light_c, dark_c, 100, 840) + grad_v('c-hairBack', dark_c, dark(dark_c, 0.3), 100, 780) +
-            f'<linearGradient id="c-sheenL" x1="372" y1="112" x2="210" y2="330" gradientUnits="userSpaceOnUse">'
+    return (grad_v('m-hair', light_c, dark_c, 100, 840) + grad_v('m-hairBack', dark_c, dark(dark_c, 0.3), 100, 780) +
+            f'<linearGradient id="m-sheenL" x1="372" y1="112" x2="210" y2="330" gradientUnits="userSpaceOnUse">'
             f'<stop offset="0" stop-color="{sheen}" stop-opacity="0"/><stop offset="0.3" stop-color="{sheen}" stop-opacity="0.95"/>'
             f'<stop offset="0.65" stop-color="{sheen}" stop-opacity="0.7"/><stop offset="1" stop-color="{sheen}" stop-opacity="0"/></linearGradient>'
-            f'<linearGradient id="c-sheenR" x1="396" y1="112" x2="558" y2="330" gradientUnits="userSpaceOnUse">'
+            f'<linearGradient id="m-sheenR" x1="396" y1="112" x2="558" y2="330" gradientUnits="userSpaceOnUse">'
             f'<stop offset="0" stop-color="{sheen}" stop-opacity="0"/><stop offset="0.3" stop-color="{sheen}" stop-opacity="0.95"/>'
             f'<stop offset="0.65" stop-color="{sheen}" stop-opacity="0.7"/><stop offset="1" stop-color="{sheen}" stop-opacity="0"/></linearGradient>'
             f'<radialGradient id="m-bun" cx="0.36" cy="0.3" r="0.8"><stop offset="0" stop-color="{sheen}"/><stop offset="0.35" stop-color="{light_c}"/>'
@@ -791,20 +799,20 @@ def hair_defs(light_c, dark_c, sheen):
 def _top(part, o, s, d_):
     """the hair over the scalp: two sweeps from a centre parting, or a smooth top parted at x"""
     if part == 'centre':
-        return (f'<path d="{F.SWEEP_L}" fill="url(#c-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
-                f'<g mask="url(#m-earFront)"><path d="{F.SWEEP_R}" fill="url(#c-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/></g>'
-                f'<path d="M 372 112 C 300 122 236 170 214 250 C 236 200 290 150 372 140 Z" fill="url(#c-sheenL)"/>'
-                f'<path d="M 396 112 C 468 122 532 170 554 250 C 532 200 478 150 396 140 Z" fill="url(#c-sheenR)"/>'
+        return (f'<path d="{F.SWEEP_L}" fill="url(#m-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
+                f'<g mask="url(#m-earFront)"><path d="{F.SWEEP_R}" fill="url(#m-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/></g>'
+                f'<path d="M 372 112 C 300 122 236 170 214 250 C 236 200 290 150 372 140 Z" fill="url(#m-sheenL)"/>'
+                f'<path d="M 396 112 C 468 122 532 170 554 250 C 532 200 478 150 396 140 Z" fill="url(#m-sheenR)"/>'
                 f'<g fill="none" stroke="{o}" stroke-width="2" stroke-linecap="round" opacity="0.35"><path d="M 372 150 C 320 160 270 200 246 270"/>'
                 f'<path d="M 396 150 C 448 160 498 200 522 270"/><path d="M 370 190 C 330 200 290 236 266 300"/><path d="M 398 190 C 438 200 478 236 502 300"/></g>'
                 f'<path d="M 384 104 L 384 250" stroke="{d_}" stroke-width="3" stroke-linecap="round" opacity="0.8"/>')
     p = part
     strands = ''.join(f'<path d="{d}"/>' for d in (f'M {p} 150 C 330 158 264 200 240 270', f'M {p} 196 C 326 204 270 240 248 300',
                                                    f'M {p} 150 C 440 158 504 200 528 270', f'M {p} 196 C 442 204 498 240 520 300'))
-    return (f'<path d="{HAIR_TOP}" fill="url(#c-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
+    return (f'<path d="{HAIR_TOP}" fill="url(#m-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
             f'<g clip-path="url(#m-topClip)">'
-            f'<path d="M {p - 10} 112 C {p - 80} 122 244 170 222 250 C 216 270 218 290 222 300 C 236 246 278 192 {p - 38} 164 C {p - 22} 156 {p - 10} 138 {p - 10} 112 Z" fill="url(#c-sheenL)"/>'
-            f'<path d="M {p + 10} 112 C {p + 90} 122 524 170 546 250 C 552 270 550 290 546 300 C 532 246 490 192 {p + 40} 164 C {p + 24} 156 {p + 10} 138 {p + 10} 112 Z" fill="url(#c-sheenR)"/>'
+            f'<path d="M {p - 10} 112 C {p - 80} 122 244 170 222 250 C 216 270 218 290 222 300 C 236 246 278 192 {p - 38} 164 C {p - 22} 156 {p - 10} 138 {p - 10} 112 Z" fill="url(#m-sheenL)"/>'
+            f'<path d="M {p + 10} 112 C {p + 90} 122 524 170 546 250 C 552 270 550 290 546 300 C 532 246 490 192 {p + 40} 164 C {p + 24} 156 {p + 10} 138 {p + 10} 112 Z" fill="url(#m-sheenR)"/>'
             f'<g fill="none" stroke="{o}" stroke-width="2" stroke-linecap="round" opacity="0.32">{strands}</g></g>'
             f'<path d="M {p} 108 C {p - 2} 160 {p + 4} 210 {p + 12} 252" fill="none" stroke="{d_}" stroke-width="3" stroke-linecap="round" opacity="0.8"/>')
 
@@ -817,7 +825,7 @@ def _back(kind, o, s):
              'waves': 'M 170 420 C 160 480 176 520 164 580 C 154 640 172 680 160 740 M 598 420 C 608 480 592 520 604 580 C 614 640 596 680 608 740',
              'short': 'M 176 380 C 172 430 174 470 180 500 M 592 380 C 596 430 594 470 588 500',
              'curls': 'M 140 420 C 120 460 150 500 130 540 C 112 580 144 620 128 660 M 628 420 C 648 460 618 500 638 540 C 656 580 624 620 640 660'}[kind]
-    return (f'<g mask="url(#m-behind)"><path d="{d}" fill="url(#c-hairBack)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
+    return (f'<g mask="url(#m-behind)"><path d="{d}" fill="url(#m-hairBack)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
             f'<path d="{lines}" fill="none" stroke="{s}" stroke-width="4" stroke-linecap="round" opacity="0.45"/></g>')
 
 
@@ -838,18 +846,18 @@ def _fishtail(pts, w0, w1, o, s):
         w = w0 + (w1 - w0) * i / (len(pts) - 1)
         for side in (-1, 1):
             out.append(f'<path d="M {x + side * w * 0.5:.1f} {y - 12} C {x + side * w * 0.1:.1f} {y - 8} {x - side * w * 0.05:.1f} {y + 6} {x - side * w * 0.1:.1f} {y + 14} '
-                       f'C {x + side * w * 0.2:.1f} {y + 8} {x + side * w * 0.55:.1f} {y} {x + side * w * 0.5:.1f} {y - 12} Z" fill="url(#c-hair)" stroke="{o}" stroke-width="1.8"/>')
+                       f'C {x + side * w * 0.2:.1f} {y + 8} {x + side * w * 0.55:.1f} {y} {x + side * w * 0.5:.1f} {y - 12} Z" fill="url(#m-hair)" stroke="{o}" stroke-width="1.8"/>')
     return ''.join(out) + f'<polyline points="{" ".join(f"{x},{y}" for x, y in pts)}" fill="none" stroke="{s}" stroke-width="2.5" opacity="0.5"/>'
 
 
 def _extra(kind, o, s):
     if kind == 'braid_r':
         pts = [(178, 520), (181, 564), (186, 608), (192, 652), (198, 696), (203, 740), (206, 784), (207, 828)]
-        return (_braid(pts, 54, 40, 50, 'url(#c-hair)', o, s) + beads([(207, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        return (_braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + beads([(207, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
                 + ''.join(flower(x - 26, y + 4, 9, '#FFFFFF', '#F4E9C8', 5) for x, y in pts[1:-1:2]))
     if kind == 'braid_l':
         pts = [(590, 520), (587, 564), (582, 608), (576, 652), (570, 696), (565, 740), (562, 784), (561, 828)]
-        return _braid(pts, 54, 40, 50, 'url(#c-hair)', o, s) + beads([(561, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        return _braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + beads([(561, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
     if kind == 'fishtail_l':
         pts = [(588, 470), (590, 520), (588, 570), (584, 620), (578, 670), (572, 720), (566, 770), (562, 820)]
         return _fishtail(pts, 50, 34, o, s) + beads([(562, 842)], 6, 'url(#pearl)', '#C9B79A', 0.7)
@@ -868,23 +876,23 @@ def _extra(kind, o, s):
     if kind == 'pony_l':
         d = ('M 560 280 C 640 300 660 380 640 470 C 624 560 650 640 640 720 C 632 780 610 820 590 840 '
              'C 600 780 602 720 594 660 C 584 580 600 500 602 430 C 604 370 590 320 560 300 Z')
-        return (f'<path d="{d}" fill="url(#c-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
+        return (f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
                 f'<path d="M 620 360 C 628 440 612 520 622 600 C 628 660 620 720 606 780" fill="none" stroke="{s}" stroke-width="4" stroke-linecap="round" opacity="0.6"/>'
                 f'<ellipse cx="582" cy="292" rx="16" ry="10" fill="#E8E8EE" stroke="#9A9AA6" stroke-width="1.5"/>')
-    if kind == 'curls':
-        curls = ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#c-hair)" stroke="{o}" stroke-width="2.2"/>'
-                        f'<path d="M {x - r * 0.5:.1f} {y} C {x - r * 0.4:.1f} {y - r * 0.6:.1f} {x + r * 0.5:.1f} {y - r * 0.5:.1f} {x + r * 0.4:.1f} {y + r * 0.2:.1f}" fill="none" stroke="{s}" stroke-width="2.5" opacity="0.7"/>'
-                        for x, y, r in ((170, 470, 26), (160, 520, 24), (170, 566, 26), (158, 612, 22), (176, 656, 24), (166, 700, 20),
-                                        (600, 470, 26), (610, 520, 24), (598, 566, 26), (612, 612, 22), (594, 656, 24), (604, 700, 20)))
-        return curls
+    if kind == 'curls':  # springy ringlets falling from both temples
+        out = ''
+        for x0, drift in ((150, -4), (182, 2), (618, 4), (586, -2)):
+            pts = [(x0 + drift * i + (5 if i % 2 else -5), 440 + 34 * i) for i in range(8)]
+            out += _braid(pts, 30, 22, 32, 'url(#m-hair)', o, s)
+        return out
     if kind == 'straight_locks':
-        return ''.join(f'<path d="{d}" fill="url(#c-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/>' for d in (
+        return ''.join(f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/>' for d in (
             'M 188 430 C 176 520 172 620 180 720 C 184 770 196 810 206 836 C 186 830 168 800 160 760 C 150 680 152 560 160 440 Z',
             mirror('M 188 430 C 176 520 172 620 180 720 C 184 770 196 810 206 836 C 186 830 168 800 160 760 C 150 680 152 560 160 440 Z', 768))) + \
             f'<path d="M 172 480 C 166 580 168 680 182 780 M 596 480 C 602 580 600 680 586 780" fill="none" stroke="{s}" stroke-width="3.5" stroke-linecap="round" opacity="0.6"/>'
     if kind == 'fringe':
         d = 'M 330 110 C 260 130 214 190 204 270 C 200 300 204 330 210 352 C 226 300 262 262 300 248 C 330 236 356 226 372 206 C 362 170 350 130 330 110 Z'
-        return f'<path d="{d}" fill="url(#c-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/><path d="M 320 140 C 280 170 240 220 226 300" fill="none" stroke="{s}" stroke-width="4" stroke-linecap="round" opacity="0.6"/>'
+        return f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/><path d="M 320 140 C 280 170 240 220 226 300" fill="none" stroke="{s}" stroke-width="4" stroke-linecap="round" opacity="0.6"/>'
     raise ValueError(kind)
 
 
@@ -905,10 +913,10 @@ DRAW = {'hair': hair, 'eyes': irises, 'eye_shadow': eye_shadow, 'eyelash': eyela
 
 # where each family sits on the sheet: (x, y, w, h) around the item, for thumbnails
 REGION = {'hair': (120, 60, 528, 800), 'eyes': (240, 374, 110, 76), 'eye_shadow': (206, 330, 172, 120),
-          'eyelash': (196, 344, 166, 110), 'close_eyelash': (196, 380, 166, 80), 'eyebrow': (250, 318, 92, 44),
-          'blush': (230, 470, 130, 96), 'lips': (334, 548, 98, 66), 'erring': (158, 480, 64, 90),
-          'necklace': (290, 680, 188, 200), 'bindi': (362, 318, 50, 50), 'nathdi': (386, 476, 56, 60),
-          'tikka': (330, 110, 108, 210)}
+          'eyelash': (214, 344, 140, 110), 'close_eyelash': (196, 380, 166, 80), 'eyebrow': (252, 314, 86, 56),
+          'blush': (230, 470, 130, 96), 'lips': (334, 548, 98, 66), 'erring': (148, 478, 84, 104),
+          'necklace': (270, 684, 228, 236), 'bindi': (362, 318, 50, 50), 'nathdi': (386, 476, 56, 60),
+          'tikka': (318, 150, 132, 172)}
 
 
 def item(family, n):
