@@ -275,7 +275,7 @@ def eye_shadow(n):
         stops = (f'<stop offset="0" stop-color="{pale}" stop-opacity="0.95"/><stop offset="0.45" stop-color="{pale}" stop-opacity="0.7"/>'
                  f'<stop offset="0.75" stop-color="{deep}" stop-opacity="0.75"/><stop offset="1" stop-color="{deep}" stop-opacity="0"/>')
     else:
-        stops = (f'<stop offset="0.25" stop-color="{deep}" stop-opacity="0.92"/><stop offset="0.62" stop-color="{pale}" stop-opacity="0.6"/>'
+        stops = (f'<stop offset="0.25" stop-color="{deep}" stop-opacity="0.78"/><stop offset="0.62" stop-color="{pale}" stop-opacity="0.55"/>'
                  f'<stop offset="0.88" stop-color="{pale}" stop-opacity="0.2"/><stop offset="1" stop-color="{pale}" stop-opacity="0"/>')
     defs = f'<radialGradient id="m-shadow" cx="{gx}" cy="{gy}" r="76" gradientUnits="userSpaceOnUse">{stops}</radialGradient>'
     defs += (f'<linearGradient id="m-shadow2" x1="214" y1="0" x2="374" y2="0" gradientUnits="userSpaceOnUse">'
@@ -916,7 +916,7 @@ REGION = {'hair': (120, 60, 528, 800), 'eyes': (240, 374, 110, 76), 'eye_shadow'
           'eyelash': (214, 344, 140, 110), 'close_eyelash': (196, 380, 166, 80), 'eyebrow': (252, 314, 86, 56),
           'blush': (230, 470, 130, 96), 'lips': (334, 548, 98, 66), 'erring': (148, 478, 84, 104),
           'necklace': (270, 684, 228, 236), 'bindi': (362, 318, 50, 50), 'nathdi': (386, 476, 56, 60),
-          'tikka': (318, 150, 132, 172)}
+          'tikka': (330, 196, 108, 124)}
 
 
 def item(family, n):

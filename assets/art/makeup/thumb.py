@@ -51,7 +51,7 @@ def content(family, n):
             over = eye_context() + lash_line()
         else:
             under = eye_context()
-    elif family in ('eyebrow', 'blush', 'bindi', 'nathdi'):
+    elif family in ('eyebrow', 'blush', 'bindi', 'nathdi', 'tikka'):
         back = skin_disc()
         if family == 'nathdi':
             under = ('<path d="M 370 496 C 376 503 392 504 398 497" fill="none" stroke="#AE6B45" stroke-width="3" stroke-linecap="round"/>'
