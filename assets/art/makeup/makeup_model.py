@@ -420,7 +420,7 @@ def eyelash(n, closed=False):
 
 # ------------------------------------------------------------------ eyebrows
 # (arch height, peak position 0..1 from the inner end, inner width, tail width, lift of the tail, colour, feathered)
-BROWS = [(7, 0.55, 9, 3, 0, '#4A2A1A', False), (11, 0.6, 10, 3, -3, '#2A170F', True), (4, 0.5, 12, 5, 2, '#5A3420', False),
+BROWS = [(8, 0.55, 11, 3.5, 0, '#3A2012', False), (11, 0.6, 10, 3, -3, '#2A170F', True), (4, 0.5, 12, 5, 2, '#5A3420', False),
          (9, 0.65, 7, 2, -4, '#3A2416', False), (6, 0.5, 13, 4, 0, '#1C100A', True), (13, 0.62, 9, 2.5, -2, '#6E4630', False),
          (3, 0.45, 10, 6, 3, '#3A2416', True), (8, 0.7, 11, 3, -6, '#24140C', False), (10, 0.55, 6, 2, -1, '#7A4A2A', False),
          (5, 0.6, 14, 4, 1, '#2A170F', False), (12, 0.5, 8, 3, 0, '#4E2E1F', True), (7, 0.68, 12, 2, -5, '#5A3420', False),
@@ -453,7 +453,7 @@ def eyebrow(n):
 
 # ------------------------------------------------------------------ bindi
 BINDIS = ['dot', 'drop', 'moon', 'vee', 'star', 'flower', 'cluster', 'line', 'heart', 'diamond', 'paisley', 'arch',
-          'dot', 'flower', 'star']
+          'trio', 'sun', 'pearldrop']
 BINDI_STONES = ['ruby', 'ruby', 'emerald', 'ruby', 'sapphire', 'pink', 'ruby', 'amethyst', 'pink', 'emerald', 'topaz', 'ruby',
                 'turquoise', 'topaz', 'ruby']
 
@@ -490,6 +490,14 @@ def bindi(n):
         b = (f'<path d="M {x + 2} {y + 10} C {x - 12} {y + 10} {x - 12} {y - 8} {x - 2} {y - 12} C {x + 4} {y - 15} {x + 8} {y - 22} {x + 6} {y - 26} '
              f'C {x + 16} {y - 18} {x + 14} {y + 10} {x + 2} {y + 10} Z" fill="url(#m-{st})" stroke="{edge}" stroke-width="1.1"/>'
              + beads([(x + 1, y - 1)], 2.6, 'url(#goldBall)'))
+    elif shape == 'trio':
+        b = ''.join(gem(x, y + dy, r, st) for dy, r in ((-14, 3.2), (-3, 4.4), (10, 5.8)))
+    elif shape == 'sun':
+        rays = ''.join(f'<path d="M {n_(x + 8 * math.cos(a))} {n_(y + 8 * math.sin(a))} L {n_(x + 14 * math.cos(a))} {n_(y + 14 * math.sin(a))}"/>'
+                       for a in [i * math.pi / 4 for i in range(8)])
+        b = f'<g stroke="#C7861A" stroke-width="3" stroke-linecap="round">{rays}</g>' + setting(x, y, 5.5, st)
+    elif shape == 'pearldrop':
+        b = beads([(x, y - 12)], 3.6, 'url(#pearl)', '#C9B79A', 0.7) + gold_line(f'M {x} {y - 8} L {x} {y - 3}', 1.2) + gem(x, y + 5, 7, st, 'drop')
     else:  # arch of small stones over a dot
         b = (beads([(x + 12 * math.cos(a), y + 4 - 12 * math.sin(a)) for a in [math.pi * (i + 0.5) / 6 for i in range(6)]], 1.9, 'url(#goldBall)')
              + gem(x, y + 3, 5.5, st))
@@ -773,7 +781,8 @@ BACK_WAVES = ('M 384 100 C 522 100 612 194 612 330 C 614 440 630 540 640 640 C 6
               'C 128 780 118 720 128 640 C 138 540 154 440 156 330 C 156 194 246 100 384 100 Z')
 BACK_SHORT = ('M 384 96 C 530 96 614 200 612 336 C 612 420 606 470 596 520 C 560 540 210 540 172 520 '
               'C 162 470 156 420 156 336 C 154 200 238 96 384 96 Z')
-BACK_CURLS = ('M 384 80 C 540 70 640 190 636 340 C 652 420 630 470 652 540 C 668 600 640 660 646 700 L 122 700 '
+BACK_CURLS = ('M 384 80 C 540 70 640 190 636 340 C 652 420 630 470 652 540 C 668 600 640 660 646 700 '
+              'C 648 740 620 760 596 748 C 560 770 208 770 172 748 C 148 760 120 740 122 700 '
               'C 128 660 100 600 116 540 C 138 470 116 420 132 340 C 128 190 228 70 384 80 Z')
 
 
