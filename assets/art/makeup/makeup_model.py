@@ -354,7 +354,7 @@ def irises(n):
 # ------------------------------------------------------------------ eyelashes (eye canvas)
 # (lash count, length, curl, liner width, wing length, lower lashes, colour)
 LASHES = [(7, 12, 0.5, 5, 0, 0, '#1A0B06'), (9, 15, 0.6, 5, 10, 0, '#1A0B06'), (5, 18, 0.8, 6, 0, 3, '#140A05'),
-          (11, 10, 0.3, 4, 0, 0, '#2A130A'), (8, 14, 0.5, 6, 0, 0, '#2A130A'), (12, 20, 0.7, 5, 14, 4, '#0B0503'),
+          (11, 10, 0.3, 4, 0, 0, '#2A130A'), (9, 17, 0.6, 7, 8, 0, '#1A0B06'), (12, 20, 0.7, 5, 14, 4, '#0B0503'),
           (6, 16, 0.9, 4, 6, 0, '#3A1A0E'), (10, 13, 0.4, 8, 22, 0, '#0B0503'), (7, 22, 0.8, 5, 0, 5, '#1A0B06'),
           (14, 12, 0.5, 4, 0, 3, '#1A0B06'), (9, 17, 0.6, 7, 16, 0, '#1C1040'), (6, 24, 1.0, 5, 0, 0, '#0B0503'),
           (10, 16, 0.6, 5, 8, 4, '#3A1A0E'), (8, 19, 0.7, 9, 26, 2, '#0B0503'), (13, 18, 0.8, 5, 12, 5, '#1A0B06')]
@@ -370,7 +370,7 @@ def _lash_strands(base, normals, count, length, curl, colour, width, down=False)
         L = length * (0.55 + 0.6 * (1 - t))  # the outer lashes are the long ones
         out_x = -(0.35 + 0.5 * (1 - t))       # they sweep out, away from the nose
         tipx = x + (nx + out_x) * L * 0.6
-        tipy = y + ny * L
+        tipy = min(max(y + ny * L, 344), 458)  # inside the eye canvas
         cx, cy = x + nx * L * 0.5 + out_x * L * curl * 0.9, y + ny * L * 0.5
         w = width * (0.9 if down else 1.0)
         out.append(f'<path d="M {n_(x - w)} {n_(y)} Q {n_(cx)} {n_(cy)} {n_(tipx)} {n_(tipy)} Q {n_(cx + w * 0.5)} {n_(cy + (0 if down else 1))} {n_(x + w)} {n_(y)} Z" fill="{colour}"/>')
@@ -395,8 +395,8 @@ def eyelash(n, closed=False):
     if not closed:
         lid = curve_points(LIDS_UP, 24)
         band = path_of(LIDS_UP)
-        strands = _lash_strands(lid, _line_normals(lid, up=True), count, length, curl, colour, 2.2)
-        body = (f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner}" stroke-linecap="round"/>' + strands)
+        strands = _lash_strands(lid, _line_normals(lid, up=True), count, length * 1.2, curl, colour, 3.0)
+        body = (f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner + 1.5}" stroke-linecap="round"/>' + strands)
         if wing:
             body += (f'<path d="M 244 400 C 236 394 {244 - wing * 0.7:.1f} {388 - wing * 0.35:.1f} {240 - wing:.1f} {382 - wing * 0.55:.1f} '
                      f'C {246 - wing * 0.6:.1f} {392 - wing * 0.2:.1f} 240 402 246 408 Z" fill="{colour}"/>')
@@ -410,7 +410,7 @@ def eyelash(n, closed=False):
     else:
         lid = curve_points(LID_CLOSED, 24)
         band = path_of(LID_CLOSED)
-        strands = _lash_strands(lid, _line_normals(lid, up=False), count, length * 0.72, curl * 0.7, colour, 2.0, down=True)
+        strands = _lash_strands(lid, _line_normals(lid, up=False), count, length * 0.8, curl * 0.7, colour, 2.6, down=True)
         body = f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner}" stroke-linecap="round"/>' + strands
         if wing:
             body += (f'<path d="M 244 410 C 236 408 {240 - wing * 0.8:.1f} {402 - wing * 0.3:.1f} {238 - wing:.1f} {396 - wing * 0.5:.1f} '
