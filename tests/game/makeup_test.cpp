@@ -377,7 +377,7 @@ TEST(MakeupNarrow, ShelfArrowsEndWithOneUniformScaleAndDesksFollowTheWidth) {
     EXPECT_FLOAT_EQ(s.desk(Cat::eyeShadow)->position().x, 350 * 0.75f);
 }
 
-// The paging rule shared by the shelf and the side desk.
+// The shelf's paging rule.
 TEST(MakeupPaging, TheEndsHoldAndTheArrowsDimAtThem) {
     using mk::Arrow;
     struct Case {

@@ -1,5 +1,5 @@
 // The makeup studio's set-up: everything the level ever shows is built here, once, in drawing order;
-// and the blink, which only shows and hides the face layers.
+// and the blink, which shows and hides face layers and never changes their pictures.
 #include "levels/makeup/makeup_scene.h"
 
 #include "shell/effects.h"
@@ -14,7 +14,7 @@ using namespace makeup;
 MakeUpScene::MakeUpScene() {
     for (const HueMode& m : kHueModes) *m.angle = 0;
 
-    hueSlider = addHueSlider(*this, kSliderParked, DesignScale, 40, [this](eng::ui::Slider& s) { valueChanged(s); });
+    hueSlider = addHueSlider(*this, kSliderParked, DesignScale, kSliderZ, [this](eng::ui::Slider& s) { valueChanged(s); });
 
     background = addSprite("makeup_bg.png", {}, 0);
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
