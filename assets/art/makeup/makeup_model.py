@@ -270,12 +270,12 @@ LID_WASH = ('M 216 416 C 210 362 250 346 294 346 C 340 346 376 362 372 420 C 362
 def eye_shadow(n):
     deep, pale = SHADOWS[n - 1]
     style = SHADOW_STYLES[n - 1]
-    gx, gy = (294, 396) if style != 'halo' else (294, 390)
+    gx, gy = (294, 382) if style != 'halo' else (294, 378)
     if style == 'halo':
         stops = (f'<stop offset="0" stop-color="{pale}" stop-opacity="0.95"/><stop offset="0.45" stop-color="{pale}" stop-opacity="0.7"/>'
                  f'<stop offset="0.75" stop-color="{deep}" stop-opacity="0.75"/><stop offset="1" stop-color="{deep}" stop-opacity="0"/>')
     else:
-        stops = (f'<stop offset="0.25" stop-color="{deep}" stop-opacity="0.78"/><stop offset="0.62" stop-color="{pale}" stop-opacity="0.55"/>'
+        stops = (f'<stop offset="0.25" stop-color="{deep}" stop-opacity="0.72"/><stop offset="0.62" stop-color="{pale}" stop-opacity="0.55"/>'
                  f'<stop offset="0.88" stop-color="{pale}" stop-opacity="0.2"/><stop offset="1" stop-color="{pale}" stop-opacity="0"/>')
     defs = f'<radialGradient id="m-shadow" cx="{gx}" cy="{gy}" r="76" gradientUnits="userSpaceOnUse">{stops}</radialGradient>'
     defs += (f'<linearGradient id="m-shadow2" x1="214" y1="0" x2="374" y2="0" gradientUnits="userSpaceOnUse">'
