@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "scene/registry.h"
 #include "levels/card/card_make.h"
+#include "levels/makeup/makeup_scene.h"
 #include "levels/ring/ring_make.h"
 #include "levels/spa/spa_scene.h"
 #include "screens/level_screen.h"
@@ -20,6 +21,7 @@ void registerScenes() {
     eng::registerScene(Ring_Make::kName, &Ring_Make::createScene);
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
     eng::registerScene(SpaScene::kName, &SpaScene::createScene);
+    eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
 }
 
 int start(eng::Engine& engine) {
