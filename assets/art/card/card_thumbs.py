@@ -132,8 +132,8 @@ def category(v, w, h):
     v = int(v)
     d = ''
     if v == 1:
-        d, body = mini_card(1, 0.105, paper_b=2)
-        body = f'<g transform="translate(0 -8)">{body}</g>'
+        d, body = mini_card(1, 0.098, paper_b=2)
+        body = f'<g transform="translate(0 -6)">{body}</g>'
     elif v == 2:
         parts = []
         for i, (b, rot, dx) in enumerate(((1, -16, -22), (4, 0, 0), (3, 16, 22))):
@@ -145,10 +145,10 @@ def category(v, w, h):
         body = ''.join(parts)
     elif v == 3:
         d = motifs.defs()
-        body = f'<g transform="translate(0 -8) scale(0.48)">{motifs.icon_hearts()}</g>'
+        body = f'<g transform="translate(0 -6) scale(0.62)">{motifs.icon_hearts()}</g>'
     elif v == 4:
         d = motifs.defs()
-        body = f'<g transform="translate(0 -6)">{topper_on_card(4, 0.3)}</g>'
+        body = f'<g transform="translate(0 -4)">{topper_on_card(4, 0.34)}</g>'
     elif v == 5:
         d, _ = wording.paints(2)
         ink = wording.Ink(wording.COLOURS[2][3], 6)

@@ -30,7 +30,7 @@ def face_box(w, h):
     return x + rim, y + rim, cw - 2 * rim, ch - 2 * rim
 
 
-LABEL_H, LABEL_FONT = 31.0, 25.0
+LABEL_H, LABEL_FONT = 35.0, 30.0
 """a category's ribbon along the bottom of the face and its word, big enough to read at a glance"""
 
 
@@ -58,7 +58,7 @@ def tile(w, h, content, content_defs='', label=None):
         rrect(fx - 1, fy - 1, fw + 2, fh + 2, fr + 1, f'fill="{groove}"'),
         rrect(fx, fy, fw, fh, fr, 'fill="url(#t-face)"'),
         f'<g clip-path="url(#t-clip)">' + (content if not label else
-                                           f'<g transform="translate(0 {n(-LABEL_H / 2 + 1)}) scale(0.84)">{content}</g>'),
+                                           f'<g transform="translate(0 {n(-LABEL_H / 2 + 1)}) scale(0.8)">{content}</g>'),
     ]
     if label:
         ly = fy + fh - LABEL_H
