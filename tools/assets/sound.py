@@ -36,10 +36,11 @@ from typing import Callable
 
 RATE = 44100
 VOICE = "voice_cmu_us_slt_arctic_hts"
-VOICE_PEAK_DB = -3.0
+VOICE_RMS_DB = -18.0         # every spoken line is brought to this loudness (RMS of the trimmed line)
+VOICE_PEAK_DB = -2.0         # and a limiter keeps its loudest moments under this
 VOICE_PAD_S = 0.05
-VOICE_PITCH_CENTS = 40       # default lift of the voice; never above 100
-VOICE_TEMPO = 1.07           # default speed-up of the voice
+VOICE_PITCH_CENTS = 10       # default lift of the voice; never above 100
+VOICE_TEMPO = 1.0            # default speed-up of the voice
 MUSIC_PEAK_DB = -5.0
 EFFECT_PEAK_DB = -9.0        # default; an effect may ask for less, never above the cap
 EFFECT_PEAK_CAP_DB = -6.5    # leaves room for MP3 overshoot under -6 dBFS
@@ -205,6 +206,15 @@ def voice_jobs(sound_dir: Path) -> list[Job]:
     return jobs
 
 
+def rms_db(path: Path) -> float:
+    """The RMS level of a sound file in dBFS, as sox measures it."""
+    out = _run(["sox", str(path), "-n", "stats"])
+    match = re.search(r"RMS lev dB\s+(-?[\d.]+|-inf)", out)
+    if not match or match.group(1) == "-inf":
+        raise SoundError(f"{path.name}: no level to measure")
+    return float(match.group(1))
+
+
 def _make_voice(tmp: Path, dest: Path, words: str, pitch: float, tempo: float,
                 lexicon: Path | None) -> None:
     # The lift is a plain resampling (sox speed), which also speeds the voice
@@ -223,12 +233,18 @@ def _make_voice(tmp: Path, dest: Path, words: str, pitch: float, tempo: float,
     _run(cmd + [str(text), "-o", str(raw)])
     if _samples(raw) == 0:
         raise SoundError(f"festival spoke nothing for {words!r}")
-    out = tmp / "voice.wav"
-    _sox(str(raw), "-b", "16", "-c", "1", str(out),
+    shaped = tmp / "shaped.wav"
+    _sox(str(raw), "-b", "16", "-c", "1", str(shaped),
          # leading and trailing silence off (below -50 dBFS)
          "silence", "1", "0.01", "-50d", "reverse", "silence", "1", "0.01", "-50d", "reverse",
-         "highpass", "60", "speed", f"{pitch:g}c",
-         "rate", "-v", str(RATE), "norm", f"{VOICE_PEAK_DB:g}",
+         "highpass", "60", "speed", f"{pitch:g}c", "rate", "-v", str(RATE))
+    # One loudness for every line, whatever its shape: a line that opens with a loud "Wow!" would
+    # otherwise, normalised by its peak, come out several dB quieter than the rest. The gain brings
+    # the line's RMS to VOICE_RMS_DB; the limiter keeps the samples under full scale and the last
+    # step drops them to VOICE_PEAK_DB, leaving room for MP3 overshoot.
+    gain = VOICE_RMS_DB - rms_db(shaped) - VOICE_PEAK_DB
+    out = tmp / "voice.wav"
+    _sox(str(shaped), str(out), "gain", "-l", f"{gain:.2f}", "gain", f"{VOICE_PEAK_DB:g}",
          "pad", f"{VOICE_PAD_S:g}", f"{VOICE_PAD_S:g}")
     _encode(out, dest)
 

@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import array
+import math
 import subprocess
 import sys
 import tempfile
@@ -36,14 +37,24 @@ def mp3_sample_rate(path: Path) -> int:
     return {0: 44100, 1: 48000, 2: 32000}[(b2 >> 2) & 3]
 
 
-def decode(path: Path, scratch: Path) -> tuple[int, int]:
-    """(peak as a 16-bit magnitude, frames) of the decoded MP3."""
+def samples_of(path: Path, scratch: Path) -> tuple[array.array, int]:
+    """(16-bit samples, frames) of the decoded MP3."""
     wav = scratch / (path.stem + ".wav")
     subprocess.run(["lame", "--quiet", "--decode", str(path), str(wav)], check=True)
     with wave.open(str(wav)) as w:
         frames = w.getnframes()
-        samples = array.array("h", w.readframes(frames))
+        return array.array("h", w.readframes(frames)), frames
+
+
+def decode(path: Path, scratch: Path) -> tuple[int, int]:
+    """(peak as a 16-bit magnitude, frames) of the decoded MP3."""
+    samples, frames = samples_of(path, scratch)
     return max(abs(s) for s in samples), frames
+
+
+def rms_db(path: Path, scratch: Path) -> float:
+    samples, _ = samples_of(path, scratch)
+    return 10 * math.log10(sum(s * s for s in samples) / len(samples) / 32768 ** 2)
 
 
 class BuildTest(unittest.TestCase):
@@ -95,6 +106,19 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(caught.exception.names, ["blip.mp3"])
         self.assertFalse((self.out / "chime.mp3").exists())
         self.assertTrue((self.out / "hiss.mp3").exists())
+
+    def test_spoken_lines_come_out_at_one_loudness(self) -> None:
+        # A line that opens with a loud exclamation is as loud as a plain one: normalised by its
+        # peak it would come out several dB quieter.
+        (self.src / "sound" / "lines.tsv").write_text(
+            "plain.mp3\tLet's make the wedding invitation card!\n"
+            "shout.mp3\tWow! Her skin is glowing!\n")
+        sound.build_sounds(self.src, self.out, 4)
+        plain, shout = (rms_db(self.out / n, self.root) for n in ("plain.mp3", "shout.mp3"))
+        self.assertLess(abs(plain - shout), 1.5, (plain, shout))
+        for name in ("plain.mp3", "shout.mp3"):
+            peak, _ = decode(self.out / name, self.root)
+            self.assertLess(peak, 32767 * 10 ** (-1.0 / 20), name)
 
     def test_music_tail_is_folded_onto_the_start(self) -> None:
         # The last chord rings past the end; folded back it sounds at the very start,

@@ -132,8 +132,8 @@ def category(v, w, h):
     v = int(v)
     d = ''
     if v == 1:
-        d, body = mini_card(1, 0.105, paper_b=2)
-        body = f'<g transform="translate(0 -8)">{body}</g>'
+        d, body = mini_card(1, 0.098, paper_b=2)
+        body = f'<g transform="translate(0 -6)">{body}</g>'
     elif v == 2:
         parts = []
         for i, (b, rot, dx) in enumerate(((1, -16, -22), (4, 0, 0), (3, 16, 22))):
@@ -145,10 +145,10 @@ def category(v, w, h):
         body = ''.join(parts)
     elif v == 3:
         d = motifs.defs()
-        body = f'<g transform="translate(0 -8) scale(0.48)">{motifs.icon_hearts()}</g>'
+        body = f'<g transform="translate(0 -6) scale(0.62)">{motifs.icon_hearts()}</g>'
     elif v == 4:
         d = motifs.defs()
-        body = f'<g transform="translate(0 -6)">{topper_on_card(4, 0.3)}</g>'
+        body = f'<g transform="translate(0 -4)">{topper_on_card(4, 0.34)}</g>'
     elif v == 5:
         d, _ = wording.paints(2)
         ink = wording.Ink(wording.COLOURS[2][3], 6)
@@ -182,7 +182,8 @@ def variant(kind, v, w, h):
     elif kind == 'topper':
         d, body = motifs.defs(), f'<g transform="translate(0 8)">{topper_on_card(v, 0.4)}</g>'
     elif kind == 'text':
-        d, body = wording.block(v, 2, halo=6)
+        # in the colour the wording first has on the card (colour 1), so the thumbnail shows what a tap puts there
+        d, body = wording.block(v, 1, halo=6)
         body = f'<g transform="translate(0 -6) scale(0.38)">{body}</g>'
     else:
         d, body = colour_blob(v, 30)

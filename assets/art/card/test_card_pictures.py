@@ -51,6 +51,19 @@ class Canvases(unittest.TestCase):
                 self.assertLessEqual(h, 112)
                 self.assertLessEqual(w, 170)
 
+    def test_category_words_read_at_a_glance(self):
+        # the white letters on a category's pink ribbon stand at least 20 pixels tall (a word
+        # without descenders, like "Icon", is the shortest)
+        for c in range(1, 7):
+            pic = probe.render(HERE, f'Thumb_icon_{c}.png')
+
+            def px(x, y):
+                return pic.rgba[(y * pic.w + x) * 4:(y * pic.w + x) * 4 + 4]
+            ribbon = [y for y in range(pic.h) if px(20, y)[3] > 200 and px(20, y)[1] < 160]
+            lettered = [y for y in ribbon if any(min(px(x, y)) > 235 for x in range(30, pic.w - 30))]
+            with self.subTest(category=c):
+                self.assertGreaterEqual(lettered[-1] - lettered[0] + 1, 20)
+
     def test_icon_box_sits_between_the_wording_and_the_card_top(self):
         icon, text = ROWS['C_icon_1.png'], ROWS['C_txt_11.png']
         self.assertGreaterEqual(640 - icon.h / 2, 430 + text.h / 2)     # clear of the wording's box
@@ -108,13 +121,13 @@ class CardLayers(unittest.TestCase):
 
 class Ornaments(unittest.TestCase):
     def test_ornaments_are_not_cut_by_their_canvas(self):
-        # an icon lies whole on its canvas; a topper's lower part is hidden by the card, its other sides are not
+        # an icon or a topper lies whole on its canvas (a topper's lower part is hidden by the card
+        # on the card, but not in its thumbnail)
         for name in [f'C_icon_{i}.png' for i in range(1, 7)] + [f'C_M_icon_{m}.png' for m in range(1, 7)]:
             pic = probe.render(HERE, name)
             edges = {'top': pic.box_alpha(0, 0, pic.w, 1), 'left': pic.box_alpha(0, 0, 1, pic.h),
                      'right': pic.box_alpha(pic.w - 1, 0, pic.w, pic.h)}
-            if name.startswith('C_icon_'):
-                edges['bottom'] = pic.box_alpha(0, pic.h - 1, pic.w, pic.h)
+            edges['bottom'] = pic.box_alpha(0, pic.h - 1, pic.w, pic.h)
             for side, alphas in edges.items():
                 with self.subTest(name=name, side=side):
                     self.assertLessEqual(max(alphas), 40)

@@ -39,10 +39,10 @@ def content(r, kind, v):
         return d, around(rm.AXIS_X, rm.RING_CY, 0.4, body)
     if kind == 'stone':
         d, body = rm.stone(r, v)
-        return d, around(rm.AXIS_X, g['stone_y'] + 8, 0.9, body)
+        return d, around(rm.AXIS_X, g['stone_y'] + 8, 0.64, body)
     d, body = rm.setting(r, v)
     sd, sb = shown_stone(r)
-    return d + sd, around(rm.AXIS_X, g['stone_y'] + 26, 0.58, plain_top(r) + body + sb)
+    return d + sd, around(rm.AXIS_X, g['stone_y'] + 38, 0.42, plain_top(r) + body + sb)
 
 
 def category(r, v):
@@ -52,12 +52,12 @@ def category(r, v):
         c = around(rm.AXIS_X, rm.RING_CY, 0.3, body)
     elif v == 2:
         d, body = rm.stone(r, 1 if r == 'bride' else 3)
-        c = around(rm.AXIS_X, rm.ring(r)['stone_y'], 0.9, body)
+        c = around(rm.AXIS_X, rm.ring(r)['stone_y'], 0.64, body)
     else:
         d, body = rm.setting(r, 5 if r == 'bride' else 4)
         sd, sb = shown_stone(r)
         d += sd
-        c = around(rm.AXIS_X, rm.ring(r)['stone_y'] + 20, 0.52, plain_top(r) + body + sb)
+        c = around(rm.AXIS_X, rm.ring(r)['stone_y'] + 40, 0.38, plain_top(r) + body + sb)
     return d, f'<g transform="translate(0 -9)">{c}</g>'
 
 
