@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "scene/registry.h"
 #include "levels/card/card_make.h"
+#include "levels/mehndi/mehndi_scene.h"
 #include "levels/ring/ring_make.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
@@ -18,6 +19,8 @@ void registerScenes() {
     eng::registerScene(Card_Make::kName, &Card_Make::createScene);
     eng::registerScene(Ring_Make::kName, &Ring_Make::createScene);
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
+    eng::registerScene(HandScene::kName, &HandScene::createScene);
+    eng::registerScene(LagScene::kName, &LagScene::createScene);
 }
 
 int start(eng::Engine& engine) {
