@@ -249,13 +249,18 @@ void MehndiScene::Part(Family f) {
     COMPLETE_METHOD();
     if (f == Family::Mehndi) cone->setPosition(DesignPos(kConeHome));
     playSound("Bell.mp3");
-    effect = CelebrationBurst(this, "Hair_Plist.plist", DesignPos(kPickBurstAt), 100, kPickBurstScale * DesignScale.y);
+    burst(kPickBurst, DesignPos(kPickBurstAt), kPickBurstScale);
+}
+
+// A finite burst; it removes itself when it has run (so the scene keeps no pointer to it), and
+// carries its file's name.
+void MehndiScene::burst(const char* file, eng::Vec2 at, float scale) {
+    CelebrationBurst(this, file, at, 100, scale * DesignScale.y)->setName(file);
 }
 
 void MehndiScene::ParticalCleanStars() {
     playSound("Bell.mp3");
-    effect = CelebrationBurst(this, variant_.revealBurst, DesignPos(variant_.revealAt), 100,
-                              variant_.revealScale * DesignScale.y);
+    burst(variant_.revealBurst, DesignPos(variant_.revealAt), variant_.revealScale);
 }
 
 void MehndiScene::COMPLETE_METHOD() {

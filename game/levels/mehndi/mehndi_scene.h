@@ -40,7 +40,6 @@ public:
     eng::Sprite* doneButtonSprite() const { return doneButton; }
     eng::Sprite* shelfArrow(bool next) const { return next ? shelfNext : shelfPrev; }
     eng::Sprite* panelButton(int which) const; // -1 prev, 0 close, 1 next
-    eng::Node* lastEffect() const { return effect; }
     const mehndi::MehndiVariant& variant() const { return variant_; }
 
 private:
@@ -60,6 +59,7 @@ private:
     void slideDesks(float firstX);
     void Part(mehndi::Family f);
     void ParticalCleanStars();
+    void burst(const char* file, eng::Vec2 at, float scale);
     void COMPLETE_METHOD();
     void leave();
 
@@ -82,7 +82,6 @@ private:
     eng::Sprite* cone = nullptr;
     std::array<eng::Sprite*, mehndi::kFamilies> desks{}; // mehndiDesk, nailDesk, ringDesk, bangleDesk
     std::optional<ThumbDesk> thumbDesk;
-    eng::Node* effect = nullptr;
     std::array<bool, mehndi::kFamilies> partDone{}; // mehndiDone, nailDone, ringDone, bangleDone
     mehndi::Mode mode_ = mehndi::Mode::Shelf1;
     bool shelfNextActive = true;

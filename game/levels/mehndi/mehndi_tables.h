@@ -107,6 +107,7 @@ inline constexpr ThumbDeskSetup kPanelDesk{kThumbSlots, DeskWaiting::BelowSlot, 
 inline constexpr eng::Vec2 kConeHome{400, 400}, kConeAtStart{5000, 5000}, kAway{50000, 50000};
 inline constexpr eng::Vec2 kProbeAtStart{100000, 100000}; // raw, not design-scaled
 inline constexpr eng::Vec2 kDoneAt{700, 850}, kDoneParked{5000000, 5000000};
+inline constexpr const char* kPickBurst = "Hair_Plist.plist";
 inline constexpr eng::Vec2 kPickBurstAt{384, 512};
 inline constexpr float kPickBurstScale = 0.8f;
 inline constexpr float kConeReturn = 0.1f;
