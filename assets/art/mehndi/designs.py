@@ -39,7 +39,7 @@ def _towards_band(limb, f):
 
 def royal_mandala(limb):
     cx, cy = limb.centre
-    r = 80 if limb.name == 'hand' else 70
+    r = 80 if limb.name == 'hand' else 82
     out = [h.mandala(cx, cy, r, 12, 'classic')]
     out += [h.cap(d) for d in limb.digits]
     out += [h.band(d, 0.42 if limb.name == 'hand' else 0.4, 'dots') for d in _fingers(limb)]
@@ -134,7 +134,7 @@ def lotus(limb):
 
 def peacock(limb):
     cx, cy = limb.centre
-    out = [h.peacock(cx + 6, cy - 6, 64 if limb.name == 'hand' else 56)]
+    out = [h.peacock(cx + 4, cy + 30, 76 if limb.name == 'hand' else 70)]
     for d in _fingers(limb):
         out.append(h.chevrons(d, 0.35, 0.7, 3 if limb.name == 'hand' else 2))
         out.append(h.cap(d, 0.84, 'line'))
@@ -177,8 +177,9 @@ def sun_leaves(limb):
     out = [h.mandala(cx, cy, r, 10, 'sun')]
     for i in range(8):
         a = i * 45 + 22.5
-        x, y = h.pol(cx, cy, r * 1.12, a)
-        out.append(h.leaf(x, y, 34, a))
+        x, y = h.pol(cx, cy, r * 1.0, a)
+        out.append(h.leaf(x, y, 52 if limb.name == 'hand' else 44, a, filled=True))
+        out.append(h.dot(*h.pol(cx, cy, r * 1.0 + (60 if limb.name == 'hand' else 52), a), 3.4))
     for d in _fingers(limb):
         out.append(h.chevrons(d, 0.25, 0.65, 3 if limb.name == 'hand' else 2))
         out.append(h.dots_along([d.at(0.82)], 4))

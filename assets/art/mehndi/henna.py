@@ -220,25 +220,35 @@ def paisley(x, y, s, ang=0.0, flip=False, fill_inner=True):
     return ''.join(out)
 
 
-def peacock(x, y, s, flip=False):
-    """a peacock: a paisley body, a curved neck and crested head, a fan of feathers behind"""
-    fx = -1 if flip else 1
+def peacock(x, y, s):
+    """a peacock: a fan of eyed plumes rising behind a filled body, a curved neck, a crested head"""
     out = []
-    for i in range(7):
-        a = math.radians(-160 + i * 22 if not flip else -20 - i * 22)
-        fxp, fyp = x + math.cos(a) * s * 1.5 * fx * fx, y + math.sin(a) * s * 1.3 + s * 0.6
-        out.append(line([(x, y + s * 0.5), (fxp, fyp)], 1.6))
-        out.append(petal(fxp, fyp, math.degrees(a), -s * 0.05, s * 0.32, s * 0.12, 'none', 1.8, False))
-        out.append(dot(fxp + math.cos(a) * s * 0.14, fyp + math.sin(a) * s * 0.14, 3.2, STAIN))
-    out.append(paisley(x, y + s * 0.5, s * 0.55, 180 + 20 * fx, flip=not flip))
-    neck = [(x + fx * s * 0.2, y + s * 0.1), (x + fx * s * 0.35, y - s * 0.35), (x + fx * s * 0.2, y - s * 0.75)]
-    out.append(curve(neck, 3.2))
+    for i in range(9):
+        a = -166 + i * 19
+        out.append(petal(x, y, a, s * 0.3, s * 1.6, s * 0.17, 'none', 2.2, True))
+        ex, ey = pol(x, y, s * 1.3, a)
+        out.append(circle(ex, ey, s * 0.12, 2.0) + dot(ex, ey, s * 0.065, STAIN))
+        out.append(dot(*pol(x, y, s * 1.72, a), 2.8))
+    out.append(f'<path d="M {n(x - s * 1.25)} {n(y + s * 0.05)} Q {n(x)} {n(y + s * 0.5)} {n(x + s * 1.25)} {n(y + s * 0.05)}" '
+               f'fill="none" stroke="{INK}" stroke-width="2.2"/>')
+    # the body, head to the upper right
+    body = (f'M {n(x - s * 0.05)} {n(y - s * 0.42)} C {n(x + s * 0.38)} {n(y - s * 0.3)} {n(x + s * 0.42)} {n(y + s * 0.2)} '
+            f'{n(x)} {n(y + s * 0.42)} C {n(x - s * 0.42)} {n(y + s * 0.2)} {n(x - s * 0.4)} {n(y - s * 0.3)} '
+            f'{n(x - s * 0.05)} {n(y - s * 0.42)} Z')
+    out.append(f'<path d="{body}" fill="#F3C9A3" stroke="{INK}" stroke-width="2.6"/>')
+    out.append(f'<path d="{body}" transform="translate({n(x)} {n(y)}) scale(0.62) translate({n(-x)} {n(-y)})" '
+               f'fill="{SOFT}" fill-opacity="0.7" stroke="{INK}" stroke-width="1.8"/>')
+    for k in range(3):
+        out.append(dot(x - s * 0.1 + k * s * 0.1, y + s * 0.05 + (k % 2) * s * 0.08, 2.6))
+    neck = [(x + s * 0.02, y - s * 0.36), (x + s * 0.22, y - s * 0.62), (x + s * 0.16, y - s * 0.9)]
+    out.append(curve(neck, 4.4))
     hx, hy = neck[-1]
-    out.append(circle(hx, hy - s * 0.06, s * 0.1, 2, STAIN))
-    out.append(line([(hx + fx * s * 0.1, hy - s * 0.04), (hx + fx * s * 0.24, hy + s * 0.02)], 2.4))
-    for i in range(3):
-        cx, cy = hx - fx * s * 0.06 + fx * i * s * 0.06, hy - s * 0.3
-        out.append(line([(hx, hy - s * 0.12), (cx, cy)], 1.4) + dot(cx, cy, 2.4))
+    out.append(circle(hx, hy - s * 0.06, s * 0.09, 2, STAIN))
+    out.append(line([(hx + s * 0.08, hy - s * 0.07), (hx + s * 0.2, hy - s * 0.02)], 2.4))
+    out.append(dot(hx + s * 0.02, hy - s * 0.08, 1.6, '#F3C9A3'))
+    for k in range(3):
+        cx, cy = hx - s * 0.08 + k * s * 0.08, hy - s * 0.3
+        out.append(line([(hx, hy - s * 0.14), (cx, cy)], 1.4) + dot(cx, cy, 2.6))
     return ''.join(out)
 
 

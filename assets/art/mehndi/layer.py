@@ -15,9 +15,12 @@ from models import LIMBS
 
 def skin_mask(limb):
     """white on the skin, black on the nails: henna stains the skin and leaves the nails bare"""
+    # the lehenga's hem and its fringe lie over the shin
+    hem = (f'<path d="{limb.extra["hem"]}" fill="#000000" stroke="#000000" stroke-width="34"/>'
+           if 'hem' in limb.extra else '')
     nails = ''.join(f'<path d="{p}" transform="{tr}" fill="#000000"/>' for p, tr in (d.nail_path(1.5) for d in limb.digits))
     return ('<mask id="m-skin" maskUnits="userSpaceOnUse" x="0" y="-20" width="768" height="1064">' +
-            ''.join(f'<path d="{p}" fill="#FFFFFF"/>' for p in limb.skin_paths()) + nails + '</mask>')
+            ''.join(f'<path d="{p}" fill="#FFFFFF"/>' for p in limb.skin_paths()) + nails + hem + '</mask>')
 
 
 def design(limb, v):

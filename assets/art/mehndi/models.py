@@ -41,15 +41,22 @@ FOOT_BASE = ('M 300 -10 C 304 90 300 160 296 210 C 290 260 272 290 266 340 '
              'C 544 510 536 430 516 360 C 502 310 486 280 474 240 '
              'C 464 190 460 120 458 -10 Z')
 
+# the hem of her lehenga, over the shin at the top of the screen: the foot comes out from under it
+HEM = ('M 176 -12 L 592 -12 C 604 30 626 70 646 104 C 630 128 600 140 568 136 C 540 158 500 160 470 148 '
+       'C 440 166 400 168 372 154 C 342 168 300 166 272 150 C 240 160 204 156 186 136 '
+       'C 154 140 130 128 122 104 C 142 70 164 30 176 -12 Z')
+HEM_EDGE = ('M 122 104 C 130 128 154 140 186 136 C 204 156 240 160 272 150 C 300 166 342 168 372 154 '
+            'C 400 168 440 166 470 148 C 500 160 540 158 568 136 C 600 140 630 128 646 104')
+
 FOOT = Limb(
     name='foot',
     base_path=FOOT_BASE,
     digits=[
-        Digit('little', (286, 600), 18, 86, 40, 34, 17, 18, nail_gap=4, joints=(0.55,), down=True),
-        Digit('fourth', (324, 614), 10, 96, 44, 38, 19, 20, nail_gap=4, joints=(0.55,), down=True),
-        Digit('third', (368, 622), 4, 104, 47, 41, 21, 22, nail_gap=4, joints=(0.55,), down=True),
-        Digit('second', (416, 624), -1, 116, 50, 44, 23, 24, nail_gap=4, joints=(0.5,), down=True),
-        Digit('big', (486, 600), -5, 140, 80, 70, 42, 46, nail_gap=5, joints=(0.5,), down=True),
+        Digit('little', (286, 600), 18, 100, 43, 37, 18, 19, nail_gap=4, joints=(0.6,), down=True),
+        Digit('fourth', (324, 612), 10, 112, 47, 41, 20, 21, nail_gap=4, joints=(0.6,), down=True),
+        Digit('third', (368, 618), 4, 120, 50, 44, 22, 23, nail_gap=4, joints=(0.58,), down=True),
+        Digit('second', (416, 618), -1, 132, 53, 47, 24, 25, nail_gap=4, joints=(0.56,), down=True),
+        Digit('big', (486, 592), -5, 156, 84, 74, 44, 48, nail_gap=5, joints=(0.55,), down=True),
     ],
     centre=(400, 440),
     band=(380, 236, 86, 0),
@@ -57,7 +64,7 @@ FOOT = Limb(
     ring_t=0.5,
     canvas_at=(384, 605),
     canvas=(600, 836),
-    extra=dict(ankle_bones=[(274, 310), (490, 290)]),
+    extra=dict(ankle_bones=[(274, 310), (490, 290)], hem=HEM, hem_edge=HEM_EDGE),
 )
 
 LIMBS = {'hand': HAND, 'foot': FOOT}

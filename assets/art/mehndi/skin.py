@@ -7,6 +7,8 @@ import figures_path  # noqa: F401
 from fig_looks import SKIN
 
 import svgkit as kit
+
+import garment
 from svgkit import num as n
 
 SK = SKIN[1]
@@ -51,6 +53,8 @@ def shading(limb):
         out.append(f'<path d="M 490 640 C 500 760 505 860 510 960" stroke="{SK["SKD"]}" stroke-width="26" fill="none" '
                    'opacity="0.35" filter="url(#s-soft10)"/>')
     else:
+        out.append(f'<path d="M 300 200 C 280 300 262 420 268 600" stroke="{SK["SKS"]}" stroke-width="34" fill="none" '
+                   'opacity="0.4" filter="url(#s-soft10)"/>')
         out.append(f'<path d="M 466 -10 C 470 100 480 200 494 260 C 520 360 540 460 536 560" stroke="{SK["SKD"]}" '
                    'stroke-width="30" fill="none" opacity="0.32" filter="url(#s-soft10)"/>')
     return f'<g clip-path="url(#s-clip)">{"".join(out)}</g>'
@@ -97,4 +101,4 @@ def bare_nails(limb):
 
 
 def body(limb):
-    return silhouette(limb) + shading(limb) + creases(limb) + bare_nails(limb)
+    return silhouette(limb) + shading(limb) + creases(limb) + bare_nails(limb) + garment.hem(limb)
