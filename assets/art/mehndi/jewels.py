@@ -207,7 +207,8 @@ def ring_on(limb, v):
     rot = d.angle if not d.down else d.angle + 180
     w = d.width(limb.ring_t) / 2 + 2.5
     edge = METAL[metal][3]
-    k = 1.0 if limb.name == 'hand' else 0.85
+    # big enough to read at a glance on the finger, and on the toe
+    k = 1.35 if limb.name == 'hand' else 1.0
     band_w = 9 * k + 2
     band = (f'M {n(-w)} {n(-band_w / 2)} Q 0 {n(-band_w / 2 + 7)} {n(w)} {n(-band_w / 2)} '
             f'L {n(w)} {n(band_w / 2)} Q 0 {n(band_w / 2 + 7)} {n(-w)} {n(band_w / 2)} Z')
