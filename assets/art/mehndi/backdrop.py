@@ -1,6 +1,6 @@
 """The mehndi ceremony behind the hand and the foot, 768 x 1024 and opaque: a marigold-yellow wall with
 a gold damask under a green pelmet, drapes in leaf green and turmeric yellow tied back, garlands and
-hanging strands of marigolds, soft lights, and the silk cushion the limb rests on (a round one under
+hanging strands of marigolds, a soft light behind the picture, and the silk cushion the limb rests on (a round one under
 the hand, a square gaddi under the foot, both centred under the model), strewn with petals.
 
 Arguments: limb = hand | foot.
@@ -29,7 +29,7 @@ def defs():
 
 def wall():
     return ('<rect x="0" y="0" width="768" height="1024" fill="url(#b-wall)"/>'
-            '<rect x="0" y="0" width="768" height="1024" fill="url(#b-dam)" opacity="0.35"/>'
+            '<rect x="0" y="0" width="768" height="1024" fill="url(#b-dam)" opacity="0.2"/>'
             '<ellipse cx="384" cy="480" rx="360" ry="420" fill="url(#b-light)"/>'
             '<rect x="0" y="880" width="768" height="144" fill="url(#b-floor)"/>'
             '<rect x="0" y="880" width="768" height="6" fill="#9A5E2E" opacity="0.6"/>'
@@ -44,7 +44,6 @@ def top():
     out.append(fx.garland((60, 40), (384, 130), (708, 40), 0.8, 20, 3))
     for x, y1, s in ((120, 300, 0), (648, 300, 2), (200, 200, 1), (568, 200, 3)):
         out.append(fx.strand(x, 60, y1, 0.75, 20, s))
-    out.append(bk.fairy_lights((150, 240), (384, 330), (618, 240), 14, 2))
     return ''.join(out)
 
 
@@ -55,6 +54,11 @@ def round_cushion(cx, cy, rx, ry):
             f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx - 22)}" ry="{n(ry - 22)}" fill="none" stroke="#FFF3B8" stroke-width="2" '
             'stroke-dasharray="0 12" stroke-linecap="round"/>'
             f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx - 60)}" ry="{n(ry - 60)}" fill="none" stroke="#F4C03E" stroke-width="2" opacity="0.6"/>'
+            # the silk puffs up: a soft sheen on its upper left and a shade round its lower rim
+            f'<ellipse cx="{n(cx - rx * 0.3)}" cy="{n(cy - ry * 0.4)}" rx="{n(rx * 0.42)}" ry="{n(ry * 0.26)}" fill="#FFFFFF" '
+            'opacity="0.22" filter="url(#k-soft16)"/>'
+            f'<path d="M {n(cx - rx * 0.85)} {n(cy + ry * 0.45)} Q {n(cx)} {n(cy + ry * 1.05)} {n(cx + rx * 0.85)} {n(cy + ry * 0.45)}" '
+            'fill="none" stroke="#5A0830" stroke-width="26" opacity="0.25" filter="url(#k-soft8)"/>'
             + ''.join(bk.tassel(*p, 1.2) for p in ((cx - rx + 10, cy), (cx + rx - 10, cy))))
 
 
