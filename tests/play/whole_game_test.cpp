@@ -16,6 +16,21 @@
 
 namespace {
 
+// The game launched on a data folder, as a player starts it.
+struct Launch {
+    explicit Launch(const std::filesystem::path& data) : st(fresh(data)), app(st.engine()) {
+        app.applicationDidFinishLaunching();
+    }
+    static stage::Options fresh(const std::filesystem::path& data) {
+        game::resetToLaunchValues();
+        game::registerScenes();
+        return {.dataDir = data};
+    }
+    stage::Stage st;
+    Player player{st};
+    game::GameApplication app;
+};
+
 // From the title through the bride carousel to the level map, with the second bride chosen.
 void toTheMapWithBride2(stage::Stage& st, Player& player) {
     st.seconds(3.0f);
@@ -53,12 +68,9 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
     const auto data = std::filesystem::temp_directory_path() / ("marigold-game-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     {
-        game::resetToLaunchValues();
-        game::registerScenes();
-        stage::Stage st({.dataDir = data});
-        Player player{st};
-        game::GameApplication app(st.engine());
-        app.applicationDidFinishLaunching();
+        Launch game(data);
+        auto& st = game.st;
+        auto& player = game.player;
         toTheMapWithBride2(st, player);
         ASSERT_EQ(st.sceneType(), "Level_Screen");
 
@@ -91,10 +103,8 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         if (st.sceneType() == "HandScene") playBothMehndiLevels(st, player); // the spa's next button leads here
     }
     {
-        game::resetToLaunchValues();
-        stage::Stage st({.dataDir = data});
-        game::GameApplication app(st.engine());
-        app.applicationDidFinishLaunching();
+        Launch again(data);
+        auto& st = again.st;
         EXPECT_EQ(st.engine().store().flushCount(), 0);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 1);
@@ -109,12 +119,9 @@ TEST(WholeGame, ABrideWhoseSpaIsDoneOpensTheHandFromTheMapAndFinishesBothMehndiL
     const auto data = std::filesystem::temp_directory_path() / ("marigold-mehndi-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     {
-        game::resetToLaunchValues();
-        game::registerScenes();
-        stage::Stage st({.dataDir = data});
-        Player player{st};
-        game::GameApplication app(st.engine());
-        app.applicationDidFinishLaunching();
+        Launch game(data);
+        auto& st = game.st;
+        auto& player = game.player;
         game::SELECTED_CHAR = 2;
         game::UnlockNextLevel(4); // as the spa's completion writes it
         toTheMapWithBride2(st, player);
@@ -131,10 +138,7 @@ TEST(WholeGame, ABrideWhoseSpaIsDoneOpensTheHandFromTheMapAndFinishesBothMehndiL
         playBothMehndiLevels(st, player);
     }
     {
-        game::resetToLaunchValues();
-        stage::Stage st({.dataDir = data});
-        game::GameApplication app(st.engine());
-        app.applicationDidFinishLaunching();
+        Launch again(data); // the unlocks are read back
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 5), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 6), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 5), 0);

@@ -147,19 +147,18 @@ void MehndiScene::touchBegan(eng::Touch& t) {
     if (doneButton->boundingBox().containsPoint(touchPoint)) leave();
 }
 
+// Both arrows are tested; the second sees the flags the first swapped.
 void MehndiScene::shelfArrows() {
-    if (shelfNext->boundingBox().containsPoint(touchPoint) && shelfNextActive) {
-        shelfNextActive = false;
-        shelfPrevActive = true;
-        PressPulse(shelfNext, 0.9f, DesignScale, 0.1f);
-        Remove_Phase_1();
-        chrome->Touch_Pause();
-    }
-    if (shelfPrev->boundingBox().containsPoint(touchPoint) && shelfPrevActive) {
-        shelfPrevActive = false;
-        shelfNextActive = true;
-        PressPulse(shelfPrev, 0.9f, DesignScale, 0.1f);
-        Return_Phase_1();
+    for (bool forward : {true, false}) {
+        eng::Sprite* arrow = forward ? shelfNext : shelfPrev;
+        if (!arrow->boundingBox().containsPoint(touchPoint) || !(forward ? shelfNextActive : shelfPrevActive)) continue;
+        shelfNextActive = !forward;
+        shelfPrevActive = forward;
+        PressPulse(arrow, 0.9f, DesignScale, 0.1f);
+        if (forward)
+            Remove_Phase_1();
+        else
+            Return_Phase_1();
         chrome->Touch_Pause();
     }
 }
