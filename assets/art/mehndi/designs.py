@@ -51,14 +51,17 @@ def royal_mandala(limb):
 def paisley_vine(limb):
     cx, cy = limb.centre
     if limb.name == 'hand':
-        out = [h.paisley(cx - 6, cy + 10, 82, -28)]
+        out = [h.paisley(cx - 6, cy + 10, 82, -28), h.paisley(cx + 58, cy + 84, 38, 150)]
+        out += [h.flower(x, y, 15, 6, 10, True) for x, y in ((cx - 80, cy - 60), (cx + 60, cy - 40), (cx - 70, cy + 90))]
+        out.append(h.dots_along([(cx - 100 + i * 14, cy + 128 - i * 4) for i in range(6)], 3))
         for d in (limb.digit('index'), limb.digit('middle')):
             out.append(h.vine([d.at(t) for t in (0.1, 0.3, 0.5, 0.7, 0.86)], 18))
         out += [h.flower(*limb.digit(n).at(0.08), 14, 5) for n in ('little', 'ring')]
         out += [h.cap(limb.digit(n), 0.8) for n in ('index', 'middle')]
         out.append(h.vine([limb.digit('thumb').at(t) for t in (0.15, 0.4, 0.65, 0.85)], 16))
     else:
-        out = [h.paisley(cx + 4, cy - 14, 74, 195)]
+        out = [h.paisley(cx + 4, cy - 14, 74, 195), h.paisley(cx - 60, cy + 70, 34, 20)]
+        out += [h.flower(x, y, 13, 6, 10, True) for x, y in ((cx - 70, cy - 80), (cx + 70, cy + 40), (cx + 60, cy - 110))]
         out.append(h.vine([limb.digit('big').at(t) for t in (0.05, 0.3, 0.55, 0.78)], 16))
         out += [h.cap(limb.digit(n), 0.72) for n in ('big', 'second')]
         out += [h.flower(*limb.digit(n).at(0.35), 10, 5) for n in ('third', 'fourth', 'little')]
@@ -72,10 +75,14 @@ def floral_vines(limb):
         out.append(h.vine([d.at(t) for t in (0.12, 0.32, 0.52, 0.72, 0.9)], 15 if limb.name == 'hand' else 11))
         out.append(h.flower(*d.at(0.0), 15 if limb.name == 'hand' else 12, 6, filled=True))
     cx, cy = limb.centre
-    out.append(h.flower(cx, cy + 10, 40, 8, 0, True))
-    for a in (0, 90, 180, 270):
-        x, y = h.pol(cx, cy + 10, 58, a + 45)
-        out.append(h.leaf(x, y, 26, a + 45))
+    cy += 10
+    out.append(h.flower(cx, cy, 54, 8, 0, True))
+    out.append(h.flower(cx, cy, 26, 8, 22.5, False))
+    out.append(h.ring_of(cx, cy, 64, 16, lambda x, y, a: h.dot(x, y, 2.8)))
+    for i in range(6):
+        a = i * 60 + 30
+        out.append(h.leaf(*h.pol(cx, cy, 70, a), 36, a))
+        out.append(h.flower(*h.pol(cx, cy, 104, a - 30), 11, 5, 0, True))
     bx, by = _towards_band(limb, 0.7)
     out.append(h.vine([(bx - 60, by + 6), (bx - 20, by - 6), (bx + 20, by + 6), (bx + 60, by - 6)], 16, 1))
     if limb.name == 'hand':
@@ -107,14 +114,14 @@ def arabic_trail(limb):
         path = [(limb.band[0] + 50, limb.band[1] + 30), (limb.centre[0] + 30, limb.centre[1] - 40),
                 (limb.centre[0] - 30, limb.centre[1] + 60), limb.digit('fourth').at(0.3), limb.digit('fourth').at(0.85)]
     out = [h.curve(path, 3.0)]
-    sizes = (18, 30, 40, 30, 20)
+    sizes = (24, 38, 50, 38, 26)
     for (x, y), r in zip(path, sizes):
         out.append(h.flower(x, y, r * (0.8 if limb.name == 'foot' else 1), 7 if r > 25 else 5, 15, r > 25))
     for i in range(len(path) - 1):
         (x0, y0), (x1, y1) = path[i], path[i + 1]
         mx, my = (x0 + x1) / 2, (y0 + y1) / 2
         ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        out.append(h.leaf(mx, my, 34, ang + 60) + h.leaf(mx, my, 30, ang - 60))
+        out.append(h.leaf(mx, my, 46, ang + 60) + h.leaf(mx, my, 40, ang - 60))
     out.append(h.cap(limb.digit('thumb' if limb.name == 'hand' else 'big'), 0.74))
     out.append(h.dots_along([(x + 24, y + 18) for x, y in path[1:-1]], 3.4))
     return ''.join(out)
