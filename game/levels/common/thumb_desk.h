@@ -19,6 +19,9 @@
 
 namespace game {
 
+// A numbered picture's name: the printf format with one %d, filled with n.
+std::string numberedName(const char* format, int n);
+
 struct DeskCategory {
     const char* thumbFormat; // printf format with one %d, the variant number from 1
     int made;                // thumbnails built: variants 1..made

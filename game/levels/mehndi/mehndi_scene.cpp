@@ -8,8 +8,6 @@
 #include "shell/progress.h"
 #include "shell/sounds.h"
 
-#include <cassert>
-#include <cstdio>
 #include <string>
 
 namespace game {
@@ -17,27 +15,18 @@ namespace game {
 using namespace eng::act;
 using namespace mehndi;
 
-namespace {
-std::string variantFile(const char* format, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-const Panel& panelOf(Family f) { return kPanels[static_cast<int>(f) - 1]; }
-} // namespace
-
 MehndiScene::MehndiScene(const MehndiVariant& variant) : variant_(variant) {
     const float y = variant_.pictureY;
     background = addSprite(variant_.background, {}, 0);
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     body = addSprite(variant_.body, {384, y}, 0);
-    design = addSprite(variantFile(variant_.layerFormat[index(Family::Mehndi)], 1), {384, y}, 0);
+    design = addSprite(numberedName(variant_.layerFormat[index(Family::Mehndi)], 1), {384, y}, 0);
     design->setOpacity(0);
-    designGuide = addSprite(variantFile(variant_.layerFormat[index(Family::Mehndi)], 1), {384, y}, 9);
+    designGuide = addSprite(numberedName(variant_.layerFormat[index(Family::Mehndi)], 1), {384, y}, 9);
     designGuide->setOpacity(kGuideOpacity);
-    nailLayer = addSprite(variantFile(variant_.layerFormat[index(Family::Nail)], 1), {384, y}, 9);
-    ringLayer = addSprite(variantFile(variant_.layerFormat[index(Family::Ring)], 1), {384, y}, 9);
-    bangleLayer = addSprite(variantFile(variant_.layerFormat[index(Family::Bangle)], 1), {384, y}, 9);
+    nailLayer = addSprite(numberedName(variant_.layerFormat[index(Family::Nail)], 1), {384, y}, 9);
+    ringLayer = addSprite(numberedName(variant_.layerFormat[index(Family::Ring)], 1), {384, y}, 9);
+    bangleLayer = addSprite(numberedName(variant_.layerFormat[index(Family::Bangle)], 1), {384, y}, 9);
     for (auto* s : {designGuide, nailLayer, ringLayer, bangleLayer}) s->setVisible(false);
 
     // The probe follows the finger behind the opaque background, so it never shows.
@@ -130,17 +119,14 @@ void MehndiScene::touchBegan(eng::Touch& t) {
     touchPoint = toLayer(t);
     chrome->foldOnTouch();
     if (mode_ == Mode::Shelf1 || mode_ == Mode::Shelf2) shelfArrows();
-    if (mode_ == Mode::Shelf1) {
-        if (desks[index(Family::Mehndi)]->boundingBox().containsPoint(touchPoint))
-            openPanel(panelOf(Family::Mehndi));
-        else if (desks[index(Family::Nail)]->boundingBox().containsPoint(touchPoint))
-            openPanel(panelOf(Family::Nail));
-    }
-    if (mode_ == Mode::Shelf2) {
-        if (desks[index(Family::Ring)]->boundingBox().containsPoint(touchPoint))
-            openPanel(panelOf(Family::Ring));
-        else if (desks[index(Family::Bangle)]->boundingBox().containsPoint(touchPoint))
-            openPanel(panelOf(Family::Bangle));
+    // The desks of the shelf page that shows: the first one hit opens its panel.
+    for (Mode page : {Mode::Shelf1, Mode::Shelf2}) {
+        if (mode_ != page) continue;
+        for (const Panel& p : kPanels)
+            if (p.shelfPage == page && desks[index(p.family)]->boundingBox().containsPoint(touchPoint)) {
+                openPanel(p);
+                break;
+            }
     }
     for (const Panel& p : kPanels)
         if (mode_ == p.mode) panelStep(p, t.id);
@@ -179,7 +165,7 @@ void MehndiScene::panelStep(const Panel& p, int64_t touchId) {
             cone->setPosition(DesignPos(kAway));
             dragging = false; // a second finger's close lets go of the cone
         }
-        mode_ = p.closesTo;
+        mode_ = p.shelfPage;
         Tools_SHOW();
         thumbDesk->lowerPage();
         chrome->Touch_Pause();
@@ -203,7 +189,7 @@ void MehndiScene::panelStep(const Panel& p, int64_t touchId) {
 
 void MehndiScene::pick(Family f, int variant) {
     JellySquish(thumb(f, variant), DesignScale);
-    const std::string file = variantFile(variant_.layerFormat[index(f)], variant);
+    const std::string file = numberedName(variant_.layerFormat[index(f)], variant);
     if (f == Family::Mehndi) {
         designGuide->setVisible(true);
         design->setOpacity(0);

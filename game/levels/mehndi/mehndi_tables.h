@@ -77,11 +77,12 @@ inline constexpr MehndiVariant kLeg{
 // What bottom of the screen shows: a shelf page of two desks, or one family's panel.
 enum class Mode { Shelf1 = 1, Shelf2 = 2, MehndiPanel = 10, NailPanel = 20, RingPanel = 30, BanglePanel = 40 };
 
-// One family's panel: the mode it runs in, the shelf page its close returns to, its desk's voice.
+// One family's panel: the mode it runs in, the shelf page its desk stands on (and its close returns
+// to), its desk's voice.
 struct Panel {
     Family family;
     Mode mode;
-    Mode closesTo;
+    Mode shelfPage;
     const char* deskVoice; // nullptr: the row's fourth-desk voice
 };
 inline constexpr std::array<Panel, kFamilies> kPanels{{
