@@ -194,6 +194,9 @@ def sun_leaves(limb):
     return ''.join(out)
 
 
+# designs whose heart is on the fingers or toes: their thumbnails look there
+ON_THE_DIGITS = {8}
+
 DESIGNS = [royal_mandala, paisley_vine, floral_vines, jaal, arabic_trail, lotus, peacock, minimal, full_bridal,
            sun_leaves]
 
