@@ -95,12 +95,13 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
             st.seconds(1.5f);
         }
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 1);
-        if (game::sceneExists(game::SceneId::SpaScene)) {
-            EXPECT_EQ(st.sceneType(), "SpaScene");
-        } else {
-            EXPECT_EQ(st.sceneType(), "Ring_Make_2"); // the spa is not in the game yet
-        }
-        if (st.sceneType() == "HandScene") playBothMehndiLevels(st, player); // the spa's next button leads here
+        ASSERT_EQ(st.sceneType(), "SpaScene");
+        player.spaFacial();
+        st.seconds(2.1f);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 4), 1);
+        st.tap(player.at(384, 410));
+        st.settle();
+        playBothMehndiLevels(st, player); // the spa's next button leads to the hand
     }
     {
         Launch again(data);
@@ -108,13 +109,16 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         EXPECT_EQ(st.engine().store().flushCount(), 0);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 4), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 5), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 6), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 2), 0);
         EXPECT_EQ(game::SELECTED_CHAR, 1);
     }
     std::filesystem::remove_all(data);
 }
 
-TEST(WholeGame, ABrideWhoseSpaIsDoneOpensTheHandFromTheMapAndFinishesBothMehndiLevels) {
+TEST(WholeGame, ABrideWhoseSpaIsDoneOpensTheHandFromItsMapCardAndFinishesBothMehndiLevels) {
     RecordingActivity java;
     const auto data = std::filesystem::temp_directory_path() / ("marigold-mehndi-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
