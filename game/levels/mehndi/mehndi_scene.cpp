@@ -53,8 +53,22 @@ MehndiScene::MehndiScene(const MehndiVariant& variant) : variant_(variant) {
     thumbDesk.emplace(*this, DesignScale, kPanelDesk, variant_.thumbs, DeskParts{nullptr, thumbPrev, thumbNext},
                       [this](int k, int v) { pick(static_cast<Family>(k), v); });
 
+    holdCone();
     attachChrome(variant_.self);
     listenForTouches();
+}
+
+// The cone is taken in the mehndi panel by a touch on it, and the probe rides at its point; let go,
+// the probe leaves at once and the cone glides home. A grab stops its way home.
+void MehndiScene::holdCone() {
+    FingerToolRow row;
+    row.id = 1;
+    row.pickBy = {cone};
+    row.looks = {{cone, {}}, {dragProbe, {}}};
+    row.putBack = {{dragProbe, ToolPut::Place, kAway}, {cone, ToolPut::Glide, kConeHome, kConeReturn}};
+    row.onPickUp = [this] { cone->stopAllActions(); };
+    row.available = [this] { return mode_ == Mode::MehndiPanel; };
+    cones.add(std::move(row));
 }
 
 int MehndiScene::page(Family f) const { return thumbDesk->category() == static_cast<int>(f) ? thumbDesk->page() : 0; }
@@ -163,7 +177,7 @@ void MehndiScene::panelStep(const Panel& p, int64_t touchId) {
     if (thumbClose->boundingBox().containsPoint(touchPoint)) {
         if (p.family == Family::Mehndi) {
             cone->setPosition(DesignPos(kAway));
-            dragging = false; // a second finger's close lets go of the cone
+            cones.drop(); // a second finger's close lets go of the cone
         }
         mode_ = p.shelfPage;
         Tools_SHOW();
@@ -179,12 +193,8 @@ void MehndiScene::panelStep(const Panel& p, int64_t touchId) {
         chrome->Touch_Pause();
     }
     thumbDesk->pick(touchPoint);
-    // Parked until a pick brings it home; a grab stops its way home.
-    if (p.family == Family::Mehndi && cone->boundingBox().containsPoint(touchPoint)) {
-        cone->stopAllActions();
-        dragging = true;
-        draggingTouch = touchId;
-    }
+    // Parked until a pick brings it home, so it cannot be taken before.
+    if (p.family == Family::Mehndi) cones.pickUp(0, touchPoint, touchId);
 }
 
 void MehndiScene::pick(Family f, int variant) {
@@ -204,11 +214,8 @@ void MehndiScene::pick(Family f, int variant) {
 
 void MehndiScene::touchMoved(eng::Touch& t) {
     touchPoint = toLayer(t);
-    if (mode_ != Mode::MehndiPanel || !dragging || t.id != draggingTouch) return;
-    cone->setPosition(touchPoint);
-    dragProbe->setPosition(touchPoint);
-    const eng::Rect box = design->boundingBox();
-    if (!box.containsPoint(touchPoint) || !dragProbe->boundingBox().intersectsRect(box)) return;
+    if (mode_ != Mode::MehndiPanel || !cones.carry(touchPoint, t.id)) return;
+    if (!design->boundingBox().containsPoint(touchPoint) || !tipMeets(dragProbe, design)) return;
     const unsigned char o = design->opacity();
     if (o == kRevealed) return;
     design->setOpacity(static_cast<unsigned char>(o + kRevealStep));
@@ -218,10 +225,7 @@ void MehndiScene::touchMoved(eng::Touch& t) {
 void MehndiScene::touchEnded(eng::Touch& t) {
     touchPoint = toLayer(t);
     ENG_LOGD("mehndi", "X==>%f,Y==%f", touchPoint.x, touchPoint.y);
-    if (mode_ != Mode::MehndiPanel || !dragging || t.id != draggingTouch) return;
-    dragProbe->setPosition(DesignPos(kAway));
-    cone->runAction(sineIn(moveTo(kConeReturn, DesignPos(kConeHome))));
-    dragging = false;
+    if (mode_ == Mode::MehndiPanel) cones.release(t.id);
 }
 
 // ---- choices and completion ----

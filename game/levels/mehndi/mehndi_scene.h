@@ -13,6 +13,7 @@
 #pragma once
 
 #include "chrome/level_scene.h"
+#include "levels/common/finger_tool.h"
 #include "levels/common/thumb_desk.h"
 #include "levels/mehndi/mehndi_tables.h"
 
@@ -30,7 +31,7 @@ public:
     // The page up in a family's panel: 0 none, 1 or 2.
     int page(mehndi::Family f) const;
     bool done(mehndi::Family f) const { return partDone[index(f)]; }
-    bool isDragging() const { return dragging; }
+    bool isDragging() const { return cones.held() != 0; }
     eng::Sprite* layerOf(mehndi::Family f) const;
     eng::Sprite* desk(mehndi::Family f) const { return desks[index(f)]; }
     eng::Sprite* thumb(mehndi::Family f, int variant) const;
@@ -51,6 +52,7 @@ private:
     void shelfArrows();
     void openPanel(const mehndi::Panel& p);
     void panelStep(const mehndi::Panel& p, int64_t touchId);
+    void holdCone();
     void pick(mehndi::Family f, int variant);
     void Remove_Phase_1();
     void Return_Phase_1();
@@ -87,8 +89,7 @@ private:
     mehndi::Mode mode_ = mehndi::Mode::Shelf1;
     bool shelfNextActive = true;
     bool shelfPrevActive = false;
-    bool dragging = false;
-    int64_t draggingTouch = 0; // the finger that holds the cone
+    FingerTools cones{DesignScale}; // the cone, held by the finger that took it (the level's dragging)
 };
 
 class HandScene : public MehndiScene {
