@@ -63,7 +63,7 @@ class Digit:
             pts_r.append(self.at(t, w))
         tip = self.at(1.0 + grow / self.length)
         dx, dy = self.dir
-        k = 0.56 * r
+        k = 0.6 * r
         a, b = pts_r[-1], pts_l[-1]
         d = f'M {n(pts_l[0][0])} {n(pts_l[0][1])} '
         for p in pts_l[1:]:
