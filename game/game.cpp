@@ -4,6 +4,7 @@
 #include "scene/registry.h"
 #include "levels/card/card_make.h"
 #include "levels/makeup/makeup_scene.h"
+#include "levels/mehndi/mehndi_scene.h"
 #include "levels/ring/ring_make.h"
 #include "levels/spa/spa_scene.h"
 #include "screens/level_screen.h"
@@ -22,6 +23,8 @@ void registerScenes() {
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
     eng::registerScene(SpaScene::kName, &SpaScene::createScene);
     eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
+    eng::registerScene(HandScene::kName, &HandScene::createScene);
+    eng::registerScene(LagScene::kName, &LagScene::createScene);
 }
 
 int start(eng::Engine& engine) {

@@ -17,27 +17,62 @@
 
 namespace {
 
+// The game launched on a data folder, as a player starts it.
+struct Launch {
+    explicit Launch(const std::filesystem::path& data) : st(fresh(data)), app(st.engine()) {
+        app.applicationDidFinishLaunching();
+    }
+    static stage::Options fresh(const std::filesystem::path& data) {
+        game::resetToLaunchValues();
+        game::registerScenes();
+        return {.dataDir = data};
+    }
+    stage::Stage st;
+    Player player{st};
+    game::GameApplication app;
+};
+
+// From the title through the bride carousel to the level map, with the second bride chosen.
+void toTheMapWithBride2(stage::Stage& st, Player& player) {
+    st.seconds(3.0f);
+    player.tapPicture("mainscreen_play_btn.png");
+    st.seconds(2.5f);
+    player.tapPicture("Select_Character_2.png"); // next once: bride 2 comes to the front
+    st.seconds(1.0f);
+    player.tapPicture("next.png");
+    st.seconds(1.0f);
+    player.tapPicture("Select_Character_2.png");
+    EXPECT_EQ(game::SELECTED_CHAR, 2);
+    st.seconds(1.0f);
+}
+
+// Levels 4 and 5 through their next buttons, ending in the makeup level (or on the leg while the
+// makeup level is not in the game yet).
+void playBothMehndiLevels(stage::Stage& st, Player& player) {
+    ASSERT_EQ(st.sceneType(), "HandScene");
+    player.playMehndi();
+    EXPECT_EQ(player.mehndi()->layerOf(game::mehndi::Family::Mehndi)->opacity(), 255); // drawn in full
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(game::SELECTED_CHAR, 5), 1);
+    st.tap({700, 850});
+    st.seconds(1.0f);
+    ASSERT_EQ(st.sceneType(), "LagScene");
+    player.playMehndi();
+    EXPECT_EQ(player.mehndi()->layerOf(game::mehndi::Family::Mehndi)->opacity(), 255);
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(game::SELECTED_CHAR, 6), 1);
+    st.tap({700, 850});
+    st.seconds(1.0f);
+    EXPECT_EQ(st.sceneType(), game::sceneExists(game::SceneId::MakeUpScene) ? "MakeUpScene" : "LagScene");
+}
+
 TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelaunch) {
     RecordingActivity java;
     const auto data = std::filesystem::temp_directory_path() / ("marigold-game-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     {
-        game::resetToLaunchValues();
-        game::registerScenes();
-        stage::Stage st({.dataDir = data});
-        Player player{st};
-        game::GameApplication app(st.engine());
-        app.applicationDidFinishLaunching();
-        st.seconds(3.0f);
-        player.tapPicture("mainscreen_play_btn.png");
-        st.seconds(2.5f);
-        player.tapPicture("Select_Character_2.png"); // next once: bride 2 comes to the front
-        st.seconds(1.0f);
-        player.tapPicture("next.png");
-        st.seconds(1.0f);
-        player.tapPicture("Select_Character_2.png");
-        EXPECT_EQ(game::SELECTED_CHAR, 2);
-        st.seconds(1.0f);
+        Launch game(data);
+        auto& st = game.st;
+        auto& player = game.player;
+        toTheMapWithBride2(st, player);
         ASSERT_EQ(st.sceneType(), "Level_Screen");
 
         player.tapPicture("LS_lvl_1.png");
@@ -67,27 +102,9 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 4), 1);
         st.tap(player.at(384, 410));
         st.settle();
-        if (game::sceneExists(game::SceneId::HandScene)) {
-            EXPECT_EQ(st.sceneType(), "HandScene");
-        } else {
-            EXPECT_EQ(st.sceneType(), "SpaScene"); // the hand mehndi is not in the game yet
-        }
+        playBothMehndiLevels(st, player); // the spa's next button leads to the hand
 
-        // The makeup studio, through the map's sixth card: levels 3 to 5 that are not in the game yet
-        // are taken as played (their unlocks given), as their own finish would.
-        if (st.sceneType() != "MakeUpScene") {
-            for (int m = 3; m <= 6; ++m) game::UnlockNextLevel(m);
-            st.back();
-            st.seconds(1.0f);
-            ASSERT_EQ(st.sceneType(), "Level_Screen");
-            for (int page = 1; page < 6; ++page) {
-                player.tapPicture("next.png");
-                st.seconds(1.2f);
-            }
-            player.tapPicture("LS_lvl_6.png");
-            st.seconds(1.5f);
-        }
-        ASSERT_EQ(st.sceneType(), "MakeUpScene");
+        ASSERT_EQ(st.sceneType(), "MakeUpScene"); // the leg's next button leads to the makeup studio
         auto* studio = dynamic_cast<game::ScreenScene<game::MakeUpScene>*>(st.scene())->layer;
         using Cat = game::makeup::Cat;
         for (Cat k : {Cat::hair, Cat::eyeShadow, Cat::blush, Cat::lips, Cat::earrings, Cat::necklace, Cat::bindi,
@@ -100,17 +117,49 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         EXPECT_EQ(st.sceneType(), game::sceneExists(game::SceneId::DressUpScene) ? "DressUpScene" : "MakeUpScene");
     }
     {
-        game::resetToLaunchValues();
-        stage::Stage st({.dataDir = data});
-        game::GameApplication app(st.engine());
-        app.applicationDidFinishLaunching();
+        Launch again(data);
+        auto& st = again.st;
         EXPECT_EQ(st.engine().store().flushCount(), 0);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 4), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 5), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 6), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 7), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 2), 0);
         EXPECT_EQ(game::SELECTED_CHAR, 1);
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(WholeGame, ABrideWhoseSpaIsDoneOpensTheHandFromItsMapCardAndFinishesBothMehndiLevels) {
+    RecordingActivity java;
+    const auto data = std::filesystem::temp_directory_path() / ("marigold-mehndi-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        Launch game(data);
+        auto& st = game.st;
+        auto& player = game.player;
+        game::SELECTED_CHAR = 2;
+        game::UnlockNextLevel(4); // as the spa's completion writes it
+        toTheMapWithBride2(st, player);
+        ASSERT_EQ(st.sceneType(), "Level_Screen");
+        for (int page = 1; page < 4; ++page) {
+            player.tapPicture("next.png");
+            st.seconds(1.2f);
+        }
+        player.tapPicture("LS_lvl_5.png"); // still locked: nothing happens
+        st.seconds(0.5f);
+        EXPECT_EQ(st.sceneType(), "Level_Screen");
+        player.tapPicture("LS_lvl_4.png");
+        st.seconds(1.5f);
+        playBothMehndiLevels(st, player);
+    }
+    {
+        Launch again(data); // the unlocks are read back
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 5), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 6), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 5), 0);
     }
     std::filesystem::remove_all(data);
 }

@@ -11,13 +11,11 @@ namespace game {
 
 using namespace eng::act;
 
-namespace {
-std::string thumbFile(const char* format, int variant) {
+std::string numberedName(const char* format, int n) {
     char name[128];
-    std::snprintf(name, sizeof name, format, variant);
+    std::snprintf(name, sizeof name, format, n);
     return name;
 }
-} // namespace
 
 ThumbDesk::ThumbDesk(Screen& layer, Scale2 s, const ThumbDeskSetup& setup, std::span<const DeskCategory> categories,
                      DeskParts parts, PickFn onPick)
@@ -28,7 +26,7 @@ ThumbDesk::ThumbDesk(Screen& layer, Scale2 s, const ThumbDeskSetup& setup, std::
         assert(c.reachable <= c.made);
         auto& row = thumbs_.emplace_back();
         for (int v = 1; v <= c.made; ++v) {
-            auto sprite = std::make_unique<eng::Sprite>(thumbFile(c.thumbFormat, v));
+            auto sprite = std::make_unique<eng::Sprite>(numberedName(c.thumbFormat, v));
             const eng::Vec2 at = waitingPlace((v - 1) % slots);
             sprite->setPosition(at.x * scale_.x, at.y * scale_.y);
             sprite->setScale(scale_.x, scale_.y);

@@ -8,6 +8,14 @@
 // The desk makes no choice of its own: what a pick changes, which sound an arrow tap plays and when
 // input pauses are the level's. It refuses nothing at run time either; a category or page out of
 // range is a programmer error and asserted.
+//
+// Two layouts it serves, as tables:
+//   a side desk of three, jumping:  slots down the right edge, Parked far off, rise 0, arrows dimmed
+//                                   to 100 at once, a board and arrows that slide in and out (frame)
+//   a bottom row of five, rising:   slots along the bottom, BelowSlot at y -120, rise and lower
+//                                   0.5 s, arrows faded to 0 and 255, no frame
+// A level's arrow taps call next() and prev(), its thumbnail taps pick(), its closing lowerPage()
+// or parkAll() with slideOut().
 #pragma once
 
 #include "shell/screen.h"
@@ -18,6 +26,9 @@
 #include <vector>
 
 namespace game {
+
+// A numbered picture's name: the printf format with one %d, filled with n.
+std::string numberedName(const char* format, int n);
 
 struct DeskCategory {
     const char* thumbFormat; // printf format with one %d, the variant number from 1
