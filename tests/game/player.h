@@ -56,6 +56,20 @@ struct Player {
         st.drag(from, to, 8);
         st.seconds(0.1f);
     }
+    // Level 7 as a new player dresses the bride: the second hairstyle, the first dress, the first
+    // bangles, then the tick (design points of a 768-wide window).
+    void dressBride() {
+        st.seconds(1.0f);
+        st.tap({65, 700});  // hair
+        st.tap({710, 520}); // hairstyle 2
+        st.tap({65, 520});  // dress
+        st.tap({710, 700}); // dress 1
+        st.tap({60, 223});  // column page 2
+        st.tap({60, 223});  // column page 3
+        st.tap({65, 700});  // bangles
+        st.tap({710, 700}); // bangles 1
+        st.tap({700, 60});  // tick
+    }
     // From the card's design to the posted envelope, following the hand.
     void foldAndPost() {
         swipe({400, 700}, {400, 600});
