@@ -4,6 +4,7 @@
 #include "scene/registry.h"
 #include "levels/card/card_make.h"
 #include "levels/dressup/dressup_scene.h"
+#include "levels/makeup/makeup_scene.h"
 #include "levels/ring/ring_make.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
@@ -19,6 +20,7 @@ void registerScenes() {
     eng::registerScene(Card_Make::kName, &Card_Make::createScene);
     eng::registerScene(Ring_Make::kName, &Ring_Make::createScene);
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
+    eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
     eng::registerScene(DressUpScene::kName, &DressUpScene::createScene);
 }
 

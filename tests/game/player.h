@@ -5,6 +5,7 @@
 #include "stage.h"
 
 #include "levels/card/card_tables.h"
+#include "levels/makeup/makeup_scene.h"
 #include "scene/sprite.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,20 @@ struct Player {
         tapPicture(thumb);
         tapPicture("Thumb_Close.png");
         st.seconds(1.0f);
+    }
+    // The makeup studio: pages the shelf to the category's desk (waiting out each slide), opens it,
+    // pages its thumbnails down to variant n and picks it. An eyelash pick waits for open eyes.
+    void makeUp(const game::MakeUpScene& studio, game::makeup::Cat k, int n) {
+        using namespace game::makeup;
+        const CategoryRow& r = row(k);
+        while (studio.page() != r.page) {
+            st.tap(studio.page() < r.page ? kShelfNextAt : kShelfPrevAt);
+            st.seconds(1.1f);
+        }
+        st.tap(r.deskAt);
+        for (int d = 0; d < (n - 1) / 3; ++d) st.tap({float(kDeskArrowX), kDeskDownY});
+        while (k == Cat::eyelash && studio.closed()) st.frames(1);
+        st.tap(kSlots[(n - 1) % 3]);
     }
     void swipe(eng::Vec2 from, eng::Vec2 to) {
         st.drag(from, to, 8);

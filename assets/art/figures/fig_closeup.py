@@ -114,3 +114,63 @@ def close_up(who, eyes='open'):
     if who == 'groom':
         return groom_defs(), groom(eyes)
     return bride_defs(who), ''.join(svg for _, svg in layers(who, eyes))
+
+
+# ------------------------------------------------------------------ the layered close-up
+# The spa and the makeup level stack the close-up from separate pictures, all on canvas A (768 x 1000,
+# centred at game (384, 500)) except the eye-line layers, which share the smaller eye canvas centred at
+# game (388, 623). Every layer is drawn in the same sheet units, so any two lie in register.
+#   face    the bride's head, neck and shoulders with transparent eye openings (per bride)
+#   whites  the eye whites, seen through the openings from beneath the face
+#   irises  irises and pupils, clipped to the openings
+#   lash_line  the upper lash line, flicks and lower lashes (eye canvas)
+#   brows   natural brows;  lips  natural lips
+#   lids    the closed lids (per bride): skin over the openings and the lash line, a closed lash line
+# The brides differ in skin and face outline only; the eyes, brows and lips are bride 1's, shared.
+CANVAS_A = (768, 1000)
+CANVAS_A_BOX = (0, 24, 768, 1000)
+EYE_CANVAS = (360, 120)
+EYE_CANVAS_BOX = (208, 341, 360, 120)      # sheet box of the eye canvas: centre (388, 401) = game (388, 623)
+EYE_CENTRES = ((293, 612), (474, 612))      # game units
+LIPS_AT = (383, 450)
+LAYERS = ('face', 'whites', 'irises', 'lash_line', 'brows', 'lips', 'lids')
+PER_BRIDE = ('face', 'lids')
+
+# the lash line's extent, covered by the closed lids so no open lash shows through a blink
+_LID_COVER_L = ('M 222 388 C 226 372 234 357 246 353 C 258 349 266 346 276 349 C 306 348 342 362 352 410 '
+                'C 342 436 320 448 295 448 C 262 450 240 442 234 410 C 230 402 226 397 222 388 Z')
+
+
+def _lid_cover(pal):
+    from fig_paint import mirror
+    return ''.join(f'<path d="{d}" fill="url(#c-skinFace)" stroke="url(#c-skinFace)" stroke-width="4" stroke-linejoin="round"/>'
+                   for d in (_LID_COVER_L, mirror(_LID_COVER_L, 767)))
+
+
+def closeup_layer(name, n=1):
+    """(defs, body) of one close-up layer in sheet units; n picks the bride for the per-bride layers"""
+    if name not in LAYERS:
+        raise ValueError(f'no close-up layer {name!r}: the layers are {LAYERS}')
+    who = n if name in PER_BRIDE else 1
+    pal = L.BRIDES[who].pal
+    body = {
+        'face': lambda: F.base(pal),
+        'whites': lambda: F.eye_white(pal),
+        'irises': lambda: F.irises(pal),
+        'lash_line': lambda: L.BRIDES[1].lashes(pal),
+        'brows': lambda: F.brows(pal),
+        'lips': lambda: F.lips(pal, natural=True),
+        'lids': lambda: '<g id="lids">' + _lid_cover(pal) + F.closed_lids(pal) + '</g>',
+    }[name]()
+    return bride_defs(who), body
+
+
+def closeup_layer_svg(name, n=1):
+    """one close-up layer as a whole SVG document on its own canvas"""
+    from fig_paint import svg_doc
+    defs, body = closeup_layer(name, n)
+    if name == 'lash_line':
+        x, y, w, h = EYE_CANVAS_BOX
+    else:
+        x, y, w, h = CANVAS_A_BOX
+    return svg_doc(w, h, body, defs, viewbox=f'{x} {y} {w} {h}')
