@@ -1,19 +1,21 @@
-"""The dress-up's own thumbnails, on the strip cards (110 x 110: three stand on the desk 180 apart):
+"""The dress-up's own thumbnails, on the makeup level's round cards (120 x 120: three stand on the desk
+180 apart), so the desk looks the same whichever category is open:
 dress n as it is worn, bangle stack n as a little pile of rings, armlet n close up. The thumbnails of
 hair and the face jewellery are the makeup level's. svg(kind=..., n=...)."""
 
 import bride_rig as R
 import dresses as D
 import jewels as J
-import strip_tile
+import looks  # noqa: F401 (puts the makeup folder on the import path)
 import svgkit as kit
+import thumb as T
 
-SIZE = 110
+SIZE = 120
 
 
 def _dress(n):
     defs, body = D.whole_dress(n)
-    return defs, f'<g transform="scale(0.135) translate(-385 -640)">{body}</g>'
+    return defs, f'<g transform="scale(0.125) translate(-385 -645)">{body}</g>'
 
 
 def _bangles(n):
@@ -46,5 +48,5 @@ def _armlet(n):
 def svg(kind, n):
     n = int(n)
     cdefs, content = {'dress': _dress, 'bangles': _bangles, 'armlet': _armlet}[kind](n)
-    defs, body = strip_tile.tile(SIZE, SIZE, content, R.defs(1).replace('@SLEEVES@', '') + cdefs)
-    return kit.doc(SIZE, SIZE, body, defs)
+    shown = f'<g clip-path="url(#t-inner)">{content}</g>'
+    return kit.doc(SIZE, SIZE, T.card(SIZE, SIZE, shown), T.tile_defs() + R.defs(1).replace('@SLEEVES@', '') + cdefs)

@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "levels/common/hue_layer.h"
 #include "levels/common/photo.h"
 #include "shell/ad_call_jni.h"
 #include "shell/effects.h"
@@ -51,17 +52,9 @@ bool hit(const eng::Node* n, eng::Vec2 p) { return n->boundingBox().containsPoin
 DressUpScene::DressUpScene() {
     HairFlagcolor = DressFlagcolor = ShoesColorFlag = MuflurColorFlag = 0;
 
-    auto slider = std::make_unique<eng::ui::Slider>("hue_slider.png", "hue_slider.png", "hue_slider_scroll_btn_sel.png");
-    slider->setAnchor({0.5f, 1.0f});
-    slider->setMinimumValue(kHueMin);
-    slider->setMaximumValue(kHueMax);
-    slider->setValue(kHueMin); // before the callback: building the slider recolours nothing
-    slider->setAllowedRange(kHueMin, kHueDragMax);
-    slider->setPosition(DesignPos(OffScreenPark));
-    slider->setRotation(90);
-    slider->setScale(DesignScale.y, DesignScale.x); // turned upright, so its length follows the height
-    slider->setValueChangedCallback([this](eng::ui::Slider&) { valueChanged(); });
-    hueSlider = addChild(std::move(slider), 40);
+    hueSlider = addHueSlider(*this, OffScreenPark, DesignScale, 40, [this](eng::ui::Slider&) { valueChanged(); },
+                             {kHueMin, kHueMax, kHueMin, kHueDragMax, kHueMin});
+    hueSlider->setScale(DesignScale.y, DesignScale.x); // turned upright, so its length follows the height
 
     background = addSprite(numbered("dressup_bg_%d.png", backgroundNumber), {}, 0);
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
@@ -182,8 +175,7 @@ void DressUpScene::valueChanged() {
     ENG_LOGD("dressup", "Slide Method Value St =====  %f", v);
     for (const Category& c : kCategoryRows)
         if (c.hueTarget != 0 && c.hueTarget == hueTarget) {
-            bride_->hueLayer(c.layer)->setHue(v);
-            *c.angle = v;
+            HueLayer{bride_->hueLayer(c.layer), c.angle}.tint(v);
         }
 }
 
