@@ -280,11 +280,9 @@ def rangoli_floor():
 # ---- 8 flower wall --------------------------------------------------------------------------------
 
 def flower_wall():
-    """big roses, marigolds and jasmine, softened by a cream veil, round a calm cream panel where the
-    card stands, so the card's edge and the round buttons keep standing out"""
-    d = (kit.linear('s-green', [(0, '#3E8A4E'), (1, '#2A6A38')]) +
-         kit.radial('s-panel', [(0, '#FFF9F0', 0.97), (0.62, '#FFF4EA', 0.93), (0.85, '#FFEFE6', 0.6), (1, '#FFEFE6', 0)],
-                    0.5, 0.5, 0.5))
+    """big roses, marigolds and jasmine, softened by a light cream veil, with a soft shade where the
+    card stands (game (384, 450)), so the card's edge and the round buttons keep standing out"""
+    d = kit.linear('s-green', [(0, '#3E8A4E'), (1, '#2A6A38')])
     body = [rect('url(#s-green)')]
     rnd = random.Random(5)
     items = []
@@ -310,11 +308,9 @@ def flower_wall():
         else:
             for dx, dy in ((-10, -7), (10, -4), (0, 10)):
                 body.append(f'<use xlink:href="#jasmine" transform="translate({n(x + dx)} {n(y + dy)}) scale(2.1) rotate({n(a)})"/>')
-    # a cream veil over the whole wall quietens it, the panel behind the card calms it
-    body.append('<rect width="768" height="1024" fill="#FFF3E8" opacity="0.34"/>'
-                '<rect x="70" y="90" width="628" height="880" rx="120" fill="url(#s-panel)" filter="url(#k-soft16)"/>'
-                '<rect x="118" y="136" width="532" height="786" rx="90" fill="none" stroke="#F4C03E" stroke-width="3" '
-                'stroke-dasharray="0 12" stroke-linecap="round" opacity="0.7"/>')
+    # a cream veil over the whole wall quietens it; a soft shade behind the card lifts it off the flowers
+    body.append('<rect width="768" height="1024" fill="#FFF3E8" opacity="0.26"/>'
+                '<rect x="150" y="284" width="470" height="606" rx="60" fill="#3A0A1E" opacity="0.3" filter="url(#k-soft16)"/>')
     # strings of jasmine hanging at the sides
     for x in (34, 734):
         body.append(bk.jasmine_string((x, -10), (x + 6, 400), (x, 860), seed=x))

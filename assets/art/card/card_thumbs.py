@@ -182,7 +182,8 @@ def variant(kind, v, w, h):
     elif kind == 'topper':
         d, body = motifs.defs(), f'<g transform="translate(0 8)">{topper_on_card(v, 0.4)}</g>'
     elif kind == 'text':
-        d, body = wording.block(v, 2, halo=6)
+        # in the colour the wording first has on the card (colour 1), so the thumbnail shows what a tap puts there
+        d, body = wording.block(v, 1, halo=6)
         body = f'<g transform="translate(0 -6) scale(0.38)">{body}</g>'
     else:
         d, body = colour_blob(v, 30)

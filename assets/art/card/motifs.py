@@ -308,15 +308,21 @@ def topper_elephant():
     tip_pearls = ''.join(gem(x, y - 4, 4.6, 'm-pearl', pal.PEARL[3]) for x, y in tips)
     skin = 'url(#m-skin)'
     edge = '#5E5894'
-    # the body rises from behind the card; the front feet stand on its top edge (y 76 at the centre,
-    # a few units lower beside an arched or oval card, so the feet stay near the middle)
-    torso = 'M -80 124 L -80 62 C -80 16 -46 -4 0 -4 C 46 -4 80 16 80 62 L 80 124 Z'
+    # the body rises from behind the card and ends in a round belly well inside the canvas; the front
+    # feet stand on the card's top edge (y 76 at the centre, a few units lower beside an arched or oval
+    # card, so the feet stay near the middle), the back legs behind the belly at the sides
+    torso = 'M -80 62 C -80 16 -46 -4 0 -4 C 46 -4 80 16 80 62 C 80 82 62 94 0 94 C -62 94 -80 82 -80 62 Z'
+    back_legs = ''.join(f'<path d="M {s * 52} 60 L {s * 52} 92 C {s * 52} 104 {s * 80} 104 {s * 80} 92 L {s * 80} 56 Z" '
+                        f'fill="#9D97CF" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>' for s in (-1, 1))
     legs = []
     for s in (-1, 1):
         x0, x1 = s * 18, s * 50
         lo, hi = min(x0, x1), max(x0, x1)
-        legs.append(f'<path d="M {lo} 24 L {lo + 1} 66 C {lo + 1} 80 {hi - 1} 80 {hi - 1} 66 L {hi} 24 Z" fill="{skin}" '
-                    f'stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
+        legs.append(f'<path d="M {lo - 1} 20 C {lo - 3} 40 {lo} 56 {lo + 1} 66 C {lo + 1} 80 {hi - 1} 80 {hi - 1} 66 C {hi} 56 {hi + 3} 40 {hi + 1} 20 Z" '
+                    f'fill="{skin}" stroke="{edge}" stroke-width="2.6" stroke-linejoin="round"/>'
+                    # the leg's shaded side, so it reads as a round pillar in front of the belly
+                    f'<path d="M {hi - 5 if s > 0 else lo + 5} 28 C {hi - 4 if s > 0 else lo + 4} 44 {hi - 4 if s > 0 else lo + 4} 58 {hi - 5 if s > 0 else lo + 5} 70" '
+                    f'fill="none" stroke="#7C76B0" stroke-width="5" stroke-linecap="round" opacity="0.45"/>'
                     # toenails along the sole
                     + ''.join(f'<path d="M {lo + 5 + 8 * k} 78 C {lo + 5 + 8 * k} 71 {lo + 12 + 8 * k} 71 {lo + 12 + 8 * k} 78 Z" '
                               'fill="#FFF6EE" stroke="#C9B79A" stroke-width="1"/>' for k in range(3)) +
@@ -326,12 +332,14 @@ def topper_elephant():
                     + ''.join(f'<circle cx="{lo + 7 + 9 * k}" cy="{62.5 if k == 1 else 61.5}" r="2.6" fill="url(#g-goldBall)" stroke="{GE}" stroke-width="0.7"/>' for k in range(3)) +
                     f'<path d="M {lo + 6} 32 C {lo + 5} 44 {lo + 5} 54 {lo + 6} 62" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.3" stroke-linecap="round"/>')
     return f'''
+  {back_legs}
   <path d="{torso}" fill="{skin}" stroke="{edge}" stroke-width="2.4"/>
   <clipPath id="m-torso"><path d="{torso}"/></clipPath>
   <g clip-path="url(#m-torso)">
     <ellipse cx="76" cy="70" rx="26" ry="70" fill="#7C76B0" opacity="0.4" filter="url(#m-soft6)"/>
     <ellipse cx="-80" cy="70" rx="14" ry="70" fill="#7C76B0" opacity="0.25" filter="url(#m-soft6)"/>
-    <ellipse cx="-46" cy="26" rx="16" ry="26" fill="#FFFFFF" opacity="0.25" filter="url(#m-soft)"/></g>
+    <ellipse cx="-46" cy="26" rx="16" ry="26" fill="#FFFFFF" opacity="0.25" filter="url(#m-soft)"/>
+    <ellipse cx="0" cy="92" rx="70" ry="22" fill="#5E5894" opacity="0.35" filter="url(#m-soft6)"/></g>
   <!-- a red chest cloth with a gold border and a bell, hanging between the front legs -->
   <path d="M -24 22 L 24 22 L 16 56 L 0 68 L -16 56 Z" fill="url(#m-velvet)" stroke="#6E0A24" stroke-width="1.6" stroke-linejoin="round"/>
   <path d="M -19 27 L 19 27 L 12.5 53 L 0 62 L -12.5 53 Z" fill="none" stroke="#F4C03E" stroke-width="2.4" stroke-dasharray="0 6" stroke-linecap="round"/>
@@ -556,15 +564,18 @@ def topper_toran():
 
 
 def topper_floral_arch():
-    cx, cy, r, ry = 0, 56, 106, 148
+    cx, cy, r, ry = 0, 56, 92, 148
     # the hoop's legs run down behind the card, wound with flowers, so beside an arched or oval card,
     # whose shoulders drop lower, the legs still go down into it in flowers
-    out = [f'<rect x="{s * r - 5}" y="{cy}" width="10" height="{120 - cy}" rx="4" fill="url(#g-goldH)" '
+    foot = 100    # the legs end in a marigold well inside the canvas's bottom edge (120)
+    out = [f'<rect x="{s * r - 5}" y="{cy}" width="10" height="{foot - cy}" rx="4" fill="url(#g-goldH)" '
            f'stroke="{GE}" stroke-width="1.6"/>' for s in (-1, 1)]
     for s in (-1, 1):
-        out.append(f'<path d="M {s * r} {cy + 8} L {s * r} 140" stroke="#1E6B33" stroke-width="38" stroke-linecap="round"/>'
-                   f'<path d="M {s * r} {cy + 8} L {s * r} 140" stroke="url(#m-leaf)" stroke-width="35" stroke-linecap="round"/>')
-        for j, y in enumerate(range(cy + 16, 136, 13)):
+        out.append(f'<path d="M {s * r} {cy + 8} L {s * r} {foot}" stroke="#1E6B33" stroke-width="33"/>'
+                   f'<path d="M {s * r} {cy + 8} L {s * r} {foot}" stroke="url(#m-leaf)" stroke-width="30"/>')
+        out.append(leaf(s * r, foot, 18, 118) + leaf(s * r, foot, 18, 62))
+        out.append(f'<use xlink:href="#marigold" transform="translate({s * r} {foot}) scale(0.78)"/>')
+        for j, y in enumerate(range(cy + 16, foot - 10, 13)):
             x = s * r
             sym = ('marigoldY', 'marigold', 'marigoldR')[j % 3]
             out.append(f'<use xlink:href="#{sym}" transform="translate({n(x)} {n(y)}) scale(0.72)"/>')

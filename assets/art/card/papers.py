@@ -48,12 +48,13 @@ def _damask_motif():
 def _damask():
     m = _damask_motif()
     tile = ('<pattern id="p-pat" width="96" height="112" patternUnits="userSpaceOnUse">'
-            f'<g fill="#F19CBB" stroke="#D86A93" stroke-width="0.8">'
+            f'<g fill="#E8B64E" stroke="#B07A1E" stroke-width="0.9">'
             f'<g transform="translate(24 28)">{m}</g><g transform="translate(72 84)">{m}</g>'
             f'<g transform="translate(72 -28)">{m}</g><g transform="translate(-24 84)">{m}</g></g>'
-            '<g fill="#FFFFFF" opacity="0.9"><circle cx="72" cy="28" r="3"/><circle cx="24" cy="84" r="3"/></g>'
+            '<g fill="#B3124A" opacity="0.85"><circle cx="72" cy="28" r="3.2"/><circle cx="24" cy="84" r="3.2"/></g>'
             '</pattern>')
-    ground = kit.linear('p-ground', [(0, '#FFF0F5'), (0.6, '#FFE1EB'), (1, '#F9C9DA')])
+    # a champagne ground with a gold damask, so the paper stands apart from a pink wall behind it
+    ground = kit.linear('p-ground', [(0, '#FFFAEE'), (0.6, '#FBEBCB'), (1, '#F2D9A6')])
     return tile + ground, 0.8
 
 

@@ -108,13 +108,13 @@ class CardLayers(unittest.TestCase):
 
 class Ornaments(unittest.TestCase):
     def test_ornaments_are_not_cut_by_their_canvas(self):
-        # an icon lies whole on its canvas; a topper's lower part is hidden by the card, its other sides are not
+        # an icon or a topper lies whole on its canvas (a topper's lower part is hidden by the card
+        # on the card, but not in its thumbnail)
         for name in [f'C_icon_{i}.png' for i in range(1, 7)] + [f'C_M_icon_{m}.png' for m in range(1, 7)]:
             pic = probe.render(HERE, name)
             edges = {'top': pic.box_alpha(0, 0, pic.w, 1), 'left': pic.box_alpha(0, 0, 1, pic.h),
                      'right': pic.box_alpha(pic.w - 1, 0, pic.w, pic.h)}
-            if name.startswith('C_icon_'):
-                edges['bottom'] = pic.box_alpha(0, pic.h - 1, pic.w, pic.h)
+            edges['bottom'] = pic.box_alpha(0, pic.h - 1, pic.w, pic.h)
             for side, alphas in edges.items():
                 with self.subTest(name=name, side=side):
                     self.assertLessEqual(max(alphas), 40)

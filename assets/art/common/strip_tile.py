@@ -30,8 +30,13 @@ def face_box(w, h):
     return x + rim, y + rim, cw - 2 * rim, ch - 2 * rim
 
 
+LABEL_H, LABEL_FONT = 31.0, 25.0
+"""a category's ribbon along the bottom of the face and its word, big enough to read at a glance"""
+
+
 def tile(w, h, content, content_defs='', label=None):
-    """the card with content on its face; label (a short word) runs on a ribbon along the bottom"""
+    """the card with content on its face; label (a short word) runs on a ribbon along the bottom, and
+    the content shrinks into the face above it"""
     x, y, cw, ch = tile_box(w, h)
     fx, fy, fw, fh = face_box(w, h)
     r = min(cw, ch) * 0.2
@@ -52,16 +57,20 @@ def tile(w, h, content, content_defs='', label=None):
         rrect(x + 1.6, y + 1.6, cw - 3.2, ch - 3.2, r - 1.4, 'fill="none" stroke="url(#t-rimhi)" stroke-width="1.8"'),
         rrect(fx - 1, fy - 1, fw + 2, fh + 2, fr + 1, f'fill="{groove}"'),
         rrect(fx, fy, fw, fh, fr, 'fill="url(#t-face)"'),
-        f'<g clip-path="url(#t-clip)">{content}',
+        f'<g clip-path="url(#t-clip)">' + (content if not label else
+                                           f'<g transform="translate(0 {n(-LABEL_H / 2 + 1)}) scale(0.84)">{content}</g>'),
     ]
     if label:
-        ly = fy + fh - 15
+        ly = fy + fh - LABEL_H
         body.append(f'<path d="M {n(fx)} {n(ly)} L {n(fx + fw)} {n(ly)} L {n(fx + fw)} {n(fy + fh)} '
                     f'L {n(fx)} {n(fy + fh)} Z" fill="url(#t-ribbon)"/>'
                     f'<path d="M {n(fx)} {n(ly + 0.8)} L {n(fx + fw)} {n(ly + 0.8)}" stroke="#FFFFFF" '
                     'stroke-width="1.2" opacity="0.6"/>'
-                    f'<text x="0" y="{n(ly + 11.6)}" font-family="Quicksand" font-weight="bold" font-size="11.5" '
-                    f'letter-spacing="0.6" text-anchor="middle" fill="#FFFFFF">{label}</text>')
+                    f'<text x="0" y="{n(ly + LABEL_H * 0.5 + LABEL_FONT * 0.34)}" font-family="Quicksand" font-weight="bold" '
+                    f'font-size="{n(LABEL_FONT)}" text-anchor="middle" fill="#7A0C3A" opacity="0.5" '
+                    f'transform="translate(0 1.5)">{label}</text>'
+                    f'<text x="0" y="{n(ly + LABEL_H * 0.5 + LABEL_FONT * 0.34)}" font-family="Quicksand" font-weight="bold" '
+                    f'font-size="{n(LABEL_FONT)}" text-anchor="middle" fill="#FFFFFF">{label}</text>')
     # the gloss across the upper left of the face
     body.append(f'<ellipse cx="{n(fx + fw * 0.3)}" cy="{n(fy + fh * 0.1)}" rx="{n(fw * 0.34)}" '
                 f'ry="{n(fh * 0.13)}" fill="url(#t-gloss)" opacity="0.75" '

@@ -1,9 +1,10 @@
-"""The board behind the invitation card's thumbnail strip, along the bottom edge.
+"""The board behind the thumbnail strips of the card and ring levels, along the bottom edge.
 
 A rose-pink board with round upper corners running off the bottom of the
-screen, a cream inlay framed in gold, a lace of small scallops under the trim
-and gold beads along the pink band. Opaque wherever it shows; only the soft
-shadow above its top edge is partly transparent.
+screen: a narrow beaded band along its top edge, a cream inlay framed in gold
+where the thumbnails stand (game y 44-142 for the strips centred at y 90), and
+a pink ledge with a gold lip under them, running off the bottom, so the strip
+sits inside the board from rail to ledge. Opaque wherever it shows.
 """
 
 import palette as pal
@@ -35,47 +36,59 @@ def corner(x, y, side):
             f'<circle cx="-1" cy="-1.1" r="0.9" fill="#FFFFFF" opacity="0.9"/></g>')
 
 
+LEDGE = 112.0
+"""canvas y of the ledge's gold lip: just under the thumbnails' feet (game y 38)"""
+
+
 def svg(**args):
     w, h = kit.canvas(__file__, args)
-    top, band = 10.0, 18.0
-    outer = top_rounded(0, top, w, h, 30)
+    top, band = 1.0, 12.0
+    outer = top_rounded(0, top, w, h, 22)
     inner_top = top + band
-    inner = top_rounded(band, inner_top, w - band, h + 2, 20)
-    dots = top_rounded(band + 8, inner_top + 8, w - band - 8, h + 20, 13)
+    inner = top_rounded(band, inner_top, w - band, LEDGE + 4, 14)
+    dots = top_rounded(band + 7, inner_top + 7, w - band - 7, LEDGE - 5, 10)
     # lace: small scallops hanging from the trim along the straight part of the top
-    sx0, sx1, sr = band + 30, w - band - 30, 7.0
+    sx0, sx1, sr = band + 24, w - band - 24, 5.0
     count = int((sx1 - sx0) // (2 * sr))
     step = (sx1 - sx0) / count
     lace = ''.join(f'<path d="M {n(sx0 + i * step)} {n(inner_top)} A {n(step / 2)} {n(sr)} 0 0 0 '
                    f'{n(sx0 + (i + 1) * step)} {n(inner_top)} Z"/>' for i in range(count))
-    drops = ''.join(f'<circle cx="{n(sx0 + (i + 0.5) * step)}" cy="{n(inner_top + sr + 4)}" r="1.8"/>'
-                    for i in range(count))
-    bead_x = [60 + i * (w - 120) / 16 for i in range(17)]
+    bead_x = [40 + i * (w - 80) / 24 for i in range(25)]
     gold_x, ruby_x = bead_x[::2], bead_x[1::2]
+    ledge = f'M 0 {n(LEDGE)} L {n(w)} {n(LEDGE)} L {n(w)} {n(h)} L 0 {n(h)} Z'
+    stud_x = [48 + i * (w - 96) / 12 for i in range(13)]
     defs = (kit.gold_defs() +
             kit.linear('f-pink', [(0, '#FF9CC0'), (0.35, '#F0649A'), (1, '#C93A78')]) +
+            kit.linear('f-ledge', [(0, '#F27BA8'), (0.3, '#E04F8C'), (1, '#A8124E')]) +
             kit.linear('f-cream', [(0, '#FFF8EC'), (0.5, '#FFEFF1'), (1, '#FBDCE6')]) +
             kit.radial('f-ruby', kit.three(*pal.RUBY[:3], mid=0.5), 0.35, 0.3, 0.8) +
             BUTI +
-            kit.linear('f-above', [(0, pal.SHADOW, 0), (1, pal.SHADOW, 0.32)]) +
             kit.linear('f-inshade', [(0, '#C2185B', 0.22), (1, '#C2185B', 0)]) +
+            kit.linear('f-ledgeshade', [(0, '#4A0E2C', 0.35), (1, '#4A0E2C', 0)]) +
             f'<clipPath id="x-inner"><path d="{inner}"/></clipPath>')
     body = [
-        f'<rect x="0" y="0" width="{w}" height="{n(top + 30)}" fill="url(#f-above)"/>',
         f'<path d="{outer}" fill="url(#f-pink)" stroke="#B8356E" stroke-width="2"/>',
-        f'<path d="M 30 {n(top + 3.5)} L {n(w - 30)} {n(top + 3.5)}" stroke="#FFFFFF" stroke-width="2.5" '
+        f'<path d="M 22 {n(top + 2.5)} L {n(w - 22)} {n(top + 2.5)}" stroke="#FFFFFF" stroke-width="2" '
         'stroke-linecap="round" opacity="0.6"/>',
-        kit.studs([(x, top + band / 2 + 0.5) for x in gold_x], 3.8, sw=0.9),
-        kit.studs([(x, top + band / 2 + 0.5) for x in ruby_x], 2.6, 'url(#f-ruby)', pal.RUBY[3], 0.7),
+        kit.studs([(x, top + band / 2 + 0.5) for x in gold_x], 3.0, sw=0.8),
+        kit.studs([(x, top + band / 2 + 0.5) for x in ruby_x], 2.1, 'url(#f-ruby)', pal.RUBY[3], 0.6),
         # the gold trim round the inlay: a dark stroke under a gold one
-        f'<path d="{inner}" fill="{pal.GOLD_EDGE}" stroke="{pal.GOLD_EDGE}" stroke-width="7"/>',
-        f'<path d="{inner}" fill="url(#f-cream)" stroke="url(#g-goldH)" stroke-width="4"/>',
+        f'<path d="{inner}" fill="{pal.GOLD_EDGE}" stroke="{pal.GOLD_EDGE}" stroke-width="6"/>',
+        f'<path d="{inner}" fill="url(#f-cream)" stroke="url(#g-goldH)" stroke-width="3.5"/>',
         f'<g clip-path="url(#x-inner)">'
-        f'<rect x="0" y="{n(inner_top)}" width="{w}" height="{n(h - inner_top)}" fill="url(#p-buti)"/>'
-        f'<rect x="0" y="{n(inner_top)}" width="{w}" height="18" fill="url(#f-inshade)"/>'
-        f'<g fill="#F27BA8" opacity="0.85">{lace}{drops}</g></g>',
-        f'<path d="{dots}" fill="none" stroke="{pal.PINK_INLAY}" stroke-width="2.6" stroke-dasharray="0 9" '
+        f'<rect x="0" y="{n(inner_top)}" width="{w}" height="{n(LEDGE - inner_top)}" fill="url(#p-buti)"/>'
+        f'<rect x="0" y="{n(inner_top)}" width="{w}" height="14" fill="url(#f-inshade)"/>'
+        f'<g fill="#F27BA8" opacity="0.85">{lace}</g></g>',
+        f'<path d="{dots}" fill="none" stroke="{pal.PINK_INLAY}" stroke-width="2.4" stroke-dasharray="0 9" '
         'stroke-linecap="round"/>',
-        corner(band + 17, inner_top + 17, 1), corner(w - band - 17, inner_top + 17, -1),
+        corner(band + 14, inner_top + 14, 1), corner(w - band - 14, inner_top + 14, -1),
+        # the ledge the thumbnails stand on: a pink shelf with a gold lip, studs and a shade under the lip
+        f'<path d="{ledge}" fill="url(#f-ledge)"/>',
+        f'<rect x="0" y="{n(LEDGE + 4)}" width="{w}" height="12" fill="url(#f-ledgeshade)"/>',
+        f'<path d="M 0 {n(LEDGE)} L {n(w)} {n(LEDGE)}" stroke="{pal.GOLD_EDGE}" stroke-width="8"/>',
+        f'<path d="M 0 {n(LEDGE)} L {n(w)} {n(LEDGE)}" stroke="url(#g-goldH)" stroke-width="5"/>',
+        f'<path d="M 0 {n(LEDGE - 1.5)} L {n(w)} {n(LEDGE - 1.5)}" stroke="#FFF3B8" stroke-width="1.2" opacity="0.9"/>',
+        kit.studs([(x, LEDGE + 20) for x in stud_x], 3.4, sw=0.8),
+        f'<path d="M 0 {n(LEDGE + 32)} L {n(w)} {n(LEDGE + 32)}" stroke="#FFFFFF" stroke-width="1.5" opacity="0.25"/>',
     ]
     return kit.doc(w, h, '\n'.join(body), defs, centred=False)

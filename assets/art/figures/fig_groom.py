@@ -1,6 +1,6 @@
 """The groom: his full body on his own 768 x 1024 canvas centred at game (384, 512), and his close-up.
 His head is built from the brides' close-up construction (scale 0.38 on the full figure, eyes at game
-y 854) with his own lids, straight thick brows, a closed smile, and his hair showing under the safa's
+y 854) with his own lids, straight thick brows, an open smile, and his hair showing under the safa's
 brim and down both temples; the safa's tail hangs behind his left ear.
 Landmarks (game): turban (384, 940), dome 1010-886, plume to 1022; necklace (384, 700); sherwani from
 the shoulders (748) to the hem (266), centre (384, 512); hands (272, 410) and (496, 410); shoes (384, 60),
@@ -8,6 +8,7 @@ soles at 51.
 """
 
 from fig_paint import GOLD_DEFS, MARIGOLDS, P, mirror
+import fig_hands as H
 import fig_face as F
 import fig_bride as FB
 from fig_looks import PAL
@@ -59,10 +60,13 @@ TAIL = ('M 462 136 C 486 148 500 188 502 238 C 504 268 498 290 488 304 C 486 278
         'C 468 194 460 168 450 148 Z')
 TAIL_LIGHT = 'M 464 148 C 480 168 488 208 490 258'
 
-# his face in close-up units: a closed smile (no teeth, no gloss), straight thick brows, and hair
-# under the brim (a band across the forehead and a lock down each temple to the sideburn)
-SMILE = 'M 346 566 C 362 584 404 584 420 566'
-LOWER_LIP = 'M 360 583 C 370 597 396 597 406 583 C 396 588 370 588 360 583 Z'
+# his face in close-up units: the brides' open smile drawn a little narrower, with natural lips (no
+# gloss), straight thick brows, and hair under the brim (a band across the forehead and a lock down
+# each temple to the sideburn)
+MOUTH_T = 'translate(383 571) scale(1.22 1.06) translate(-383 -578)'
+"""the brides' mouth placement in the shared head"""
+MOUTH_G = 'translate(383 572) scale(1.04 0.96) translate(-383 -578)'
+"""his: the same smile, narrower and a touch shallower"""
 BROW_G = ('M 258 350 C 270 338 298 332 334 336 C 339 339 339 350 334 353 C 304 349 280 352 264 360 '
           'C 257 361 254 355 258 350 Z')
 HAIR_BAND = ('M 196 336 C 246 300 318 288 384 288 C 450 288 522 300 572 336 L 574 356 '
@@ -71,28 +75,16 @@ TEMPLE_L = ('M 188 316 C 204 306 232 300 258 302 C 244 314 234 330 228 350 C 222
             'C 218 426 214 436 210 444 C 200 430 194 404 192 376 C 190 354 188 334 188 316 Z')
 
 
-def _no_mouth(head_part):
-    """the shared head without the bride's open smile (mouth, teeth, tongue and the chin crease)"""
-    a = head_part.index('  <!-- mouth opening')
-    b = head_part.index('  <!-- upper-lid creases -->')
-    return head_part[:a] + head_part[b:]
-
-
 def mouth(pal):
-    """a plain closed smile in a warm lip colour, with short creases at the corners"""
-    return P(f'''<g id="mouth">
-      <path d="{LOWER_LIP}" fill="@LNL@" stroke="@LND@" stroke-width="1.5" opacity="0.9"/>
-      <path d="{SMILE}" fill="none" stroke="@LNO@" stroke-width="6" stroke-linecap="round"/>
-      <path d="M 341 560 C 339 566 341 572 346 575 M 425 560 C 427 566 425 572 420 575" fill="none" stroke="@SKC@" stroke-width="2.5" stroke-linecap="round" opacity="0.8"/>
-      <path d="M 372 612 C 378 615 390 615 396 612" fill="none" stroke="@SKC@" stroke-width="2" stroke-linecap="round" opacity="0.45"/>
-    </g>''', pal)
+    """his open smile's lips in a warm natural colour"""
+    return F.lips(pal, natural=True).replace(MOUTH_T, MOUTH_G)
 
 
 def head_pieces(pal, eyes='open', big_eyes=False):
     """(hair behind the head, face and features) in close-up sheet units; big_eyes draws the eyes as
     the full figures do (fig_bride.EYE_SCALE times the close-up's, each about its centre)"""
     _, head_part = F._split_base(pal)
-    head_part = _no_mouth(head_part)
+    head_part = head_part.replace(MOUTH_T, MOUTH_G)
     # a plain upper-lid line and a soft lower lid instead of the bride's lashes
     lid = 'M 240 407 C 248 385 270 371 294 371 C 320 371 338 388 347 414'
     lashes = P(f'''<g id="lashes" fill="none" stroke="@LSH@" stroke-linecap="round">
@@ -161,6 +153,47 @@ def turban(pal, tail=True):
 ''', pal)
 
 
+AXIS2 = 768
+FIST = H.Hand(34, palm=0.85, reach=0.52, curl=0.25, spread=0.02, thumb=(-1.65, 0.35), thumb_at=0.7, thumb_len=0.85)
+"""his hands hang from the cuffs as loose fists, the thumbs across the fingers"""
+
+
+def _leg_edge(top, knee, ankle, bottom, y0=732, y1=950, gather=870, n=44):
+    """x along one edge of a churidar leg from the hem (y0) to the ankle (y1): a gentle taper through
+    the knee, then the gathers that ruck the cloth above the ankle as small bulges"""
+    import math
+    pts = []
+    for i in range(n + 1):
+        y = y0 + (y1 - y0) * i / n
+        t = (y - y0) / (y1 - y0)
+        x = top + (knee - top) * min(1, t / 0.45) if t < 0.45 else knee + (ankle - knee) * (t - 0.45) / 0.55
+        if y > gather:
+            x += bottom * abs(math.sin((y - gather) / 11 * math.pi))
+        pts.append((x, y))
+    return pts
+
+
+def _legs():
+    """churidar legs: each tapers from the thigh to the ankle, a light down its front and a shade on
+    its inner side, knee creases, and rucked gathers above the ankle that bulge the outline"""
+    out = ''
+    for outer, inner, side in ((( 326, 344, 346), (383, 376, 374), -1), ((442, 426, 424), (385, 392, 394), 1)):
+        o = _leg_edge(*outer, 2.6 * side)
+        i = _leg_edge(*inner, -2.2 * side)
+        d = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in o) + ' L ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in reversed(i)) + ' Z'
+        mid = lambda y: (next(x for x, yy in o if yy >= y) + next(x for x, yy in i if yy >= y)) / 2
+        gathers = ''.join(f'<path d="M {o[k][0]:.1f} {o[k][1]:.1f} Q {mid(o[k][1]):.1f} {o[k][1] + 6:.1f} {i[k][0]:.1f} {i[k][1]:.1f}"/>'
+                          for k in range(len(o)) if o[k][1] > 872 and (k % 2 == 0))
+        lx = mid(760) - 6 * side
+        out += f'''
+  <path d="{d}" fill="url(#g-pants)" stroke="#B89A6A" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="M {lx:.1f} 752 C {lx + 2 * side:.1f} 800 {lx + 4 * side:.1f} 850 {mid(880) - 4 * side:.1f} 880" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.55"/>
+  <path d="M {i[2][0] - 6 * side:.1f} 746 C {i[10][0] - 6 * side:.1f} 800 {i[20][0] - 5 * side:.1f} 860 {i[30][0] - 4 * side:.1f} 890" fill="none" stroke="#C9B38A" stroke-width="6" stroke-linecap="round" opacity="0.45" filter="url(#soft2)"/>
+  <path d="M {mid(826) - 10:.1f} 826 C {mid(826) - 4:.1f} 831 {mid(826) + 4:.1f} 831 {mid(826) + 10:.1f} 826" fill="none" stroke="#C9B38A" stroke-width="1.8" stroke-linecap="round" opacity="0.8"/>
+  <g fill="none" stroke="#BFA77C" stroke-width="1.7" stroke-linecap="round" opacity="0.85">{gathers}</g>'''
+    return out
+
+
 # The body in pieces, back to front: sherwani, stole, sleeves and collar are his outfit (the dress-up
 # lays another over the same body; a card shows it on a hanger); legs, neck and hands are him.
 OUTFIT = ('sherwani', 'stole', 'sleeves', 'collar')
@@ -170,14 +203,7 @@ BODY_ORDER = ('legs', 'neck', 'sherwani', 'stole', 'sleeves', 'hands', 'collar')
 def piece(name, pal):
     """one piece of the body, filled with a person's colours"""
     if name == 'legs':
-        return P('''
-  <!-- churidar legs and mojari shoes -->
-  <path d="M 332 730 C 334 800 338 880 342 950 L 378 950 C 380 880 382 800 383 730 Z M 385 730 C 386 800 388 880 390 950 L 426 950 C 430 880 434 800 436 730 Z" fill="url(#g-pants)" stroke="#B89A6A" stroke-width="2"/>
-  <g fill="none" stroke="#D8C39C" stroke-width="1.6" stroke-linecap="round" opacity="0.7"><path d="M 350 770 C 356 790 354 820 360 840 M 412 770 C 406 790 408 820 402 840"/></g>
-  <g fill="none" stroke="#C9B38A" stroke-width="1.8" stroke-linecap="round" opacity="0.8">
-    <path d="M 340 900 C 352 904 366 904 378 900 M 340 914 C 352 918 366 918 378 914 M 340 928 C 352 932 366 932 378 928"/>
-    <path d="M 392 900 C 404 904 418 904 430 900 M 392 914 C 404 918 418 918 430 914 M 392 928 C 404 932 418 932 430 928"/>
-  </g>
+        return P(_legs() + '''
   <path d="M 340 946 C 330 950 312 952 300 946 C 296 956 306 970 322 972 L 378 972 C 382 964 382 954 378 946 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="2" stroke-linejoin="round"/>
   <path d="M 428 946 C 438 950 456 952 468 946 C 472 956 462 970 446 972 L 390 972 C 386 964 386 954 390 946 Z" fill="url(#f-jutti)" stroke="#8A5A10" stroke-width="2" stroke-linejoin="round"/>
   <path d="M 300 946 C 296 940 298 934 304 934 M 468 946 C 472 940 470 934 464 934" fill="none" stroke="#8A5A10" stroke-width="2" stroke-linecap="round"/>
@@ -226,13 +252,7 @@ def piece(name, pal):
   <path d="M 258 580 L 290 585 M 510 580 L 478 585" stroke="url(#gold)" stroke-width="8" stroke-linecap="round"/>
 ''', pal)
     if name == 'hands':
-        return P('''
-  <!-- hands -->
-  <path d="M 256 590 C 248 606 249 630 260 643 C 270 654 287 651 292 638 C 296 626 295 608 291 592 Z" fill="url(#f-hand)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
-  <path d="M 512 590 C 520 606 519 630 508 643 C 498 654 481 651 476 638 C 472 626 473 608 477 592 Z" fill="url(#f-hand)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>
-  <path d="M 289 604 C 297 607 301 617 297 627 C 295 631 290 630 289 625 Z M 479 604 C 471 607 467 617 471 627 C 473 631 478 630 479 625 Z" fill="url(#f-hand)" stroke="@SKO@" stroke-width="1.8" stroke-linejoin="round"/>
-  <path d="M 254 626 C 260 631 268 632 276 629 M 256 614 C 262 619 270 620 278 617 M 514 626 C 508 631 500 632 492 629 M 512 614 C 506 619 498 620 490 617" fill="none" stroke="@SKC@" stroke-width="1.4" stroke-linecap="round" opacity="0.7"/>
-''', pal)
+        return '  <!-- hands -->' + FIST.svg((AXIS2 - 274, 588), 4, -1, pal) + FIST.svg((274, 588), -4, 1, pal)
     if name == 'collar':
         return P('''
   <!-- collar -->

@@ -80,7 +80,10 @@ B1_LOCK = '''  <!-- a long lock over her left shoulder, from behind the ear -->
   <path d="M 590 480 C 600 520 596 560 596 600 C 598 650 622 690 638 730" fill="none" stroke="@HRS@" stroke-width="3.4" stroke-linecap="round" opacity="0.7"/>
   <path d="M 604 590 C 610 630 628 664 644 700" fill="none" stroke="@HRO@" stroke-width="1.8" stroke-linecap="round" opacity="0.45"/>
 '''
-B1_ROSE = ''''''
+B1_ROSE = '''  <!-- a rose tucked into the hair above her right ear -->
+  <use xlink:href="#rose" transform="translate(196 318) rotate(-20) scale(1.5)"/>
+  <g fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.7"><circle cx="222" cy="300" r="5"/><circle cx="178" cy="344" r="5"/></g>
+'''
 
 
 def _braid_closeup():
@@ -165,29 +168,39 @@ earring"""
 
 
 def _b2_bun():
-    """a coiled bun with its own shine, a gajra of jasmine wound round it that trails below, and a rose"""
+    """a bun of coiled hair: rings of twisted locks, each with its own shine, round a glossy centre, a
+    full ring of jasmine (a gajra) round it with a short trail below, and a rose on top"""
     import math
     cx, cy, r = BUN
-    coils = ''.join(f'<path d="M {cx + rr * math.cos(a0):.1f} {cy + rr * math.sin(a0):.1f} A {rr} {rr} 0 0 1 '
-                    f'{cx + rr * math.cos(a0 + 2.4):.1f} {cy + rr * math.sin(a0 + 2.4):.1f}"/>'
-                    for rr, a0 in ((44, -2.8), (44, 0.3), (30, -1.6), (30, 1.6), (16, -0.6)))
-    # the gajra: round the bun from its top, past its outer side and under it, then trailing down
-    path = [(cx + (r + 1) * math.cos(math.radians(a)), cy + (r + 1) * math.sin(math.radians(a))) for a in range(-110, 130, 15)]
-    end = path[-1]
-    path += [(end[0] - 6 + 3 * k, end[1] + 14 * k) for k in range(1, 4)]
-    gajra = ''.join(f'<use xlink:href="#jasmine" transform="translate({x:.1f} {y:.1f}) rotate({i * 41 % 360}) scale(1.5)"/>'
-                    for i, (x, y) in enumerate(path))
-    cord = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in path)
+    # the coil: a spiral groove from the rim to the middle, a sheen riding each turn
+    spiral = []
+    for k in range(0, 2 * 360 + 181, 12):
+        t = k / (2 * 360 + 180)
+        rr = r * (0.92 - 0.8 * t)
+        a = math.radians(k - 150)
+        spiral.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    coil = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in spiral)
+    ring = [(cx + (r + 2) * math.cos(math.radians(a)), cy + (r + 2) * math.sin(math.radians(a))) for a in range(0, 360, 20)]
+    trail = [(cx + 18 + 3 * k, cy + r + 8 + 15 * k) for k in range(1, 4)]
+    gajra = ''.join(f'<use xlink:href="#jasmine" transform="translate({x:.1f} {y:.1f}) rotate({i * 41 % 360}) scale(1.55)"/>'
+                    for i, (x, y) in enumerate(ring + trail))
+    buds = ''.join(f'<circle cx="{cx + (r + 2) * math.cos(math.radians(a)):.1f}" cy="{cy + (r + 2) * math.sin(math.radians(a)):.1f}" r="3.2"/>'
+                   for a in range(10, 360, 20))
+    cord = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in [(cx + 16, cy + r + 4)] + trail)
     return f'''
     <circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#v-bun)" stroke="@HRO@" stroke-width="3"/>
-    <clipPath id="v-bunClip"><circle cx="{cx}" cy="{cy}" r="{r}"/></clipPath>
+    <clipPath id="v-bunClip"><circle cx="{cx}" cy="{cy}" r="{r + 1}"/></clipPath>
     <g clip-path="url(#v-bunClip)">
-      <g fill="none" stroke="@HRO@" stroke-width="6" stroke-linecap="round" opacity="0.6">{coils}</g>
-      <g fill="none" stroke="@HRS@" stroke-width="3.6" stroke-linecap="round" opacity="0.85" transform="translate(-4 -5)">{coils}</g>
+      <path d="{coil}" fill="none" stroke="@HRO@" stroke-width="7" stroke-linecap="round" stroke-linejoin="round" opacity="0.7"/>
+      <path d="{coil}" fill="none" stroke="@HRS@" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round" transform="translate(-5 -6)"/>
+      <path d="{coil}" fill="none" stroke="#FFFFFF" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round" opacity="0.35" transform="translate(-7 -8)"/>
+      <path d="M {cx - 50} {cy - 14} C {cx - 42} {cy - 46} {cx - 14} {cy - 60} {cx + 16} {cy - 58}" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.3"/>
     </g>
     <path d="{cord}" fill="none" stroke="#3E9C55" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
+    <circle cx="{cx}" cy="{cy}" r="{r + 2}" fill="none" stroke="#3E9C55" stroke-width="3"/>
     {gajra}
-    <use xlink:href="#rose" transform="translate({cx - 14} {cy - r - 4}) scale(0.8)"/>'''
+    <g fill="#FFFBEF" stroke="#D6CDBA" stroke-width="0.8">{buds}</g>
+    <use xlink:href="#rose" transform="translate({cx - 18} {cy - r - 2}) scale(0.85)"/>'''
 
 
 def _b2_crown():
@@ -238,38 +251,77 @@ def _b2_veil_body():
   {scallops}'''
 
 
-# bride 3: open auburn waves over both shoulders, a rose pin at her left temple
-B3_BACKHAIR = ('M 384 100 C 522 100 612 194 612 330 C 614 440 630 540 640 640 C 650 720 640 780 620 800 L 148 800 '
-               'C 128 780 118 720 128 640 C 138 540 154 440 156 330 C 156 194 246 100 384 100 Z')
+# bride 3: open auburn waves over both shoulders, a rose pin at her left temple. The waves are one sine
+# along each edge and lock: WAVE is its (amplitude, period) in close-up units.
+WAVE = (16, 150)
+
+
+def _wave_x(y, y0, amp=WAVE[0], period=WAVE[1]):
+    import math
+    return amp * math.sin((y - y0) / period * 2 * math.pi)
+
+
+def _b3_backhair():
+    """the hair behind her head: the crown's round top, then both sides falling in waves to the chest"""
+    left = [(158 - 22 * (y - 330) / 470 + _wave_x(y, 400) * min(1, (y - 330) / 120), y) for y in range(330, 801, 10)]
+    right = [(768 - x, y) for x, y in left]
+    d = ('M 384 100 C 522 100 612 194 612 330 L ' + ' L '.join(f'{x:.1f} {y}' for x, y in right)
+         + ' C 560 812 208 812 148 800 L ' + ' L '.join(f'{x:.1f} {y}' for x, y in reversed(left))
+         + ' C 156 194 246 100 384 100 Z')
+    return d
+
+
+B3_BACKHAIR = _b3_backhair()
 
 
 def wave_lock(x0, flip=False):
-    """a long wavy lock falling from the ear over the shoulder, centre line x0 at the top"""
+    """a long lock falling from the ear over the shoulder in open S-waves: it swells and narrows with
+    each wave, a shine sits on every crest, and the end turns up in a curl"""
+    import math
     s = -1 if flip else 1
-    pts = [(x0, 440), (x0 - s * 10, 520), (x0 + s * 6, 600), (x0 - s * 8, 680), (x0 + s * 4, 760), (x0 - s * 6, 840)]
-    w = [36, 42, 40, 36, 30, 18]
-    left = [(x - wi / 2, y) for (x, y), wi in zip(pts, w)]
-    right = [(x + wi / 2, y) for (x, y), wi in zip(pts, w)]
-    d = f'M {left[0][0]} {left[0][1]}'
-    for (xa, ya), (xb, yb) in zip(left, left[1:]):
-        d += f' C {xa - s * 8} {ya + 30} {xb - s * 8} {yb - 30} {xb} {yb}'
-    d += f' C {right[-1][0] + 4} {right[-1][1] + 18} {left[-1][0] + 2} {left[-1][1] + 24} {pts[-1][0] - s * 14} {pts[-1][1] + 30}'
-    d += f' C {pts[-1][0]} {pts[-1][1] + 10} {right[-1][0]} {right[-1][1] + 6} {right[-1][0]} {right[-1][1]}'
-    rr = list(reversed(right))
-    for (xa, ya), (xb, yb) in zip(rr, rr[1:]):
-        d += f' C {xa + s * 8} {ya - 30} {xb + s * 8} {yb + 30} {xb} {yb}'
-    d += ' Z'
-    shine = ' '.join(f'{x + s * 4},{y}' for x, y in pts[:-1])
+    y0, y1 = 440, 830
+    ys = list(range(y0, y1 + 1, 8))
+    cxs = [x0 + s * _wave_x(y, y0 + 26, 20) for y in ys]
+    ws = [30 + 12 * math.sin(min(1, (y - y0) / 60) * math.pi / 2) - 14 * max(0, (y - 740) / 90) for y in ys]
+    left = [(cx - w, y) for cx, w, y in zip(cxs, ws, ys)]
+    right = [(cx + w, y) for cx, w, y in zip(cxs, ws, ys)]
+    ex, ey = cxs[-1], ys[-1]
+    d = ('M ' + ' L '.join(f'{x:.1f} {y}' for x, y in left)
+         + f' C {ex - 10 * s:.1f} {ey + 22} {ex + 22 * s:.1f} {ey + 22} {ex + 20 * s:.1f} {ey + 4} '
+         + ' L '.join(f'{x:.1f} {y}' for x, y in reversed(right)) + ' Z')
+    if flip:
+        d = ('M ' + ' L '.join(f'{x:.1f} {y}' for x, y in right)
+             + f' C {ex + 10:.1f} {ey + 22} {ex - 22:.1f} {ey + 22} {ex - 20:.1f} {ey + 4} '
+             + ' L '.join(f'{x:.1f} {y}' for x, y in reversed(left)) + ' Z')
+    # a shine on each crest (where the lock turns towards the light) and strand lines along it
+    shines, strands = '', ''
+    for k in range(4):
+        yc = y0 + 26 + WAVE[1] * k + (0 if s > 0 else WAVE[1] // 2) - 8
+        if yc + 40 > y1:
+            break
+        pts = [(x0 + s * _wave_x(y, y0 + 26, 20) - 4, y) for y in range(yc - 40, yc + 44, 8)]
+        shines += '<path d="M ' + ' L '.join(f'{x:.1f} {y}' for x, y in pts) + '"/>'
+    for off in (-11, 9):
+        pts = [(cx + off * w / 30, y) for cx, w, y in zip(cxs, ws, ys) if y < y1 - 20]
+        strands += '<path d="M ' + ' L '.join(f'{x:.1f} {y}' for x, y in pts) + '"/>'
     return (f'<path d="{d}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.6" stroke-linejoin="round"/>'
-            f'<polyline points="{shine}" fill="none" stroke="@HRS@" stroke-width="4" stroke-linecap="round" stroke-linejoin="round" opacity="0.7"/>')
+            f'<g fill="none" stroke="@HRO@" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" opacity="0.4">{strands}</g>'
+            f'<g fill="none" stroke="@HRS@" stroke-width="6" stroke-linecap="round" stroke-linejoin="round" opacity="0.8">{shines}</g>'
+            f'<g fill="none" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" opacity="0.35" transform="translate(-2 -3)">{shines}</g>')
 
 
 def _b3_back():
+    """the back hair and its waves: a darker groove and a sheen along each side's wave"""
+    import math
+    grooves = ''
+    for x, sgn in ((176, 1), (592, -1)):
+        pts = [(x + sgn * (-22 * (y - 330) / 470) + sgn * _wave_x(y, 400), y) for y in range(420, 781, 10)]
+        line = 'M ' + ' L '.join(f'{px:.1f} {y}' for px, y in pts)
+        grooves += (f'<path d="{line}" fill="none" stroke="@HRO@" stroke-width="4" stroke-linecap="round" opacity="0.35"/>'
+                    f'<path d="{line}" fill="none" stroke="@HRS@" stroke-width="4" stroke-linecap="round" opacity="0.5" transform="translate({12 * sgn} 0)"/>')
     return f'''
-    <path d="{B3_BACKHAIR}" fill="url(#c-hairBack)" stroke="@HRO@" stroke-width="3"/>
-    <g fill="none" stroke="@HRS@" stroke-width="4" stroke-linecap="round" opacity="0.45">
-      <path d="M 170 420 C 160 480 176 520 164 580 C 154 640 172 680 160 740"/><path d="M 598 420 C 608 480 592 520 604 580 C 614 640 596 680 608 740"/>
-    </g>'''
+    <path d="{B3_BACKHAIR}" fill="url(#c-hairBack)" stroke="@HRO@" stroke-width="3" stroke-linejoin="round"/>
+    {grooves}'''
 
 
 def _b3_pin():

@@ -31,7 +31,7 @@ SKIN = {
 # colour and strength; LP*: lipstick, LN*: natural lips; BS*: outfit dark, light, base, outline;
 # DP*: dupatta or veil; BUTI: the gold motif on the lehenga; LSH lashes; BRW/BRL brows.
 # The full figure's own design: CUT (fig_bride's 'aline' lehenga, fig_outfits' 'flare' and 'jacket'),
-# POSE (fig_pose: 'posy', 'skirt', 'garland'), NECKL (the necklace: 'haar', 'rani', 'collar') and
+# POSE (fig_pose: 'posy', 'diya', 'garland'), NECKL (the necklace: 'haar', 'rani', 'collar') and
 # DUPATTA ('shoulder': over her left shoulder and right forearm, 'veil': worn over the head by the
 # hairstyle, 'cape': round her back and over both elbows).
 PAL = {
@@ -47,7 +47,7 @@ PAL = {
             IRL='#A8703E', IRM='#52290F', IRD='#1A0A04', ESD='#7E3FA8', ESL='#B07AD8', BLU='#E8487A', BLO='0.5',
             LPL='#C23A6E', LPD='#8A1442', LPO='#5E0A2C', LNL='#B8606A', LND='#8E3A48', LNO='#6A2430',
             BSD='#7E0C4C', BSL='#EE4A9A', BSB='#D02A80', BSO='#54062F', DPL='#FFD0E4', DPD='#F58AB9', DPO='#B83A78', BUTI='flower',
-            CUT='flare', POSE='skirt', NECKL='rani', DUPATTA='veil',
+            CUT='flare', POSE='diya', NECKL='rani', DUPATTA='veil',
             LSH='#100604', BRW='#1C100A', BRL='#3A2A22'),
     3: dict(SKIN[3], FACE=FACE_ROUND,
             HRL='#8A4A26', HRD='#4E2613', HRX='#2E160A', HRO='#2A1208', HRS='#D08A58',

@@ -1,11 +1,10 @@
 """How the full-body brides hold their arms and hands, in the 768 x 1024 sheet units of the figure
-canvas (y down). The shoulders, the elbows and the armlet's place (471, 388) are the same in every pose;
-what differs is where the forearms go and what the hands hold:
+canvas (y down). The shoulders, the elbows and the armlet's place (471, 388) are the same in every pose, and
+the wrists lie under the bangles in every pose; what differs is what the hands do and hold:
 
 - 'posy': the hands meet in front at (387, 532) round a little marigold posy (bride 1; the dress-up's
   rig: wrists with bangles at (346, 514) and (428, 514));
-- 'skirt': the arms hang down and a little out, and each hand holds out a side of the skirt at
-  (266, 556) and (508, 556) (bride 2);
+- 'diya': the forearms come forward and the hands cup a little gold oil lamp at the waist (bride 2);
 - 'garland': the forearms come forward as for the posy, but the fists hold a jasmine-and-rose varmala
   whose loop hangs to the knee (bride 3).
 
@@ -15,6 +14,7 @@ her right about x = 387.
 """
 
 from fig_paint import P, mirror
+import fig_hands as H
 
 AXIS2 = 774   # mirror(d, AXIS2) swaps her right and left side about x = 387
 
@@ -22,23 +22,14 @@ ARM_FRONT_R = ('M 306 295 C 295 322 288 356 284 392 C 281 414 278 432 279 447 '
                'C 282 469 297 490 317 506 C 326 513 333 518 340 522 '
                'L 352 506 C 345 501 338 495 331 488 C 319 476 310 463 306 452 '
                'C 305 436 309 414 314 393 C 320 368 329 342 340 313 Z')
-ARM_DOWN_R = ('M 306 295 C 295 322 289 356 285 392 C 282 414 278 432 276 448 '
-              'C 271 474 265 504 261 536 L 279 539 C 282 512 290 480 300 457 '
-              'C 305 436 309 414 314 393 C 320 368 329 342 340 313 Z')
-
-ARMS = {'posy': ARM_FRONT_R, 'garland': ARM_FRONT_R, 'skirt': ARM_DOWN_R}
-ELBOW = {'posy': 'M 282 440 C 286 449 293 455 301 457', 'garland': 'M 282 440 C 286 449 293 455 301 457',
-         'skirt': 'M 279 442 C 283 450 290 455 299 457'}
+ARMS = {'posy': ARM_FRONT_R, 'garland': ARM_FRONT_R, 'diya': ARM_FRONT_R}
+ELBOW = {p: 'M 282 440 C 286 449 293 455 301 457' for p in ('posy', 'garland', 'diya')}
 # the light down the front of the upper arm and the shade along the inside of the forearm
-LIGHT = {'posy': 'M 298 330 C 293 360 290 392 288 420', 'garland': 'M 298 330 C 293 360 290 392 288 420',
-         'skirt': 'M 298 330 C 293 360 290 392 288 420 C 284 450 278 490 272 520'}
-SHADE = {'posy': 'M 330 322 C 322 356 314 392 310 428 C 312 458 326 480 346 500',
-         'garland': 'M 330 322 C 322 356 314 392 310 428 C 312 458 326 480 346 500',
-         'skirt': 'M 330 322 C 322 356 314 392 310 428 C 300 460 290 500 284 530'}
+LIGHT = {p: 'M 298 330 C 293 360 290 392 288 420' for p in ('posy', 'garland', 'diya')}
+SHADE = {p: 'M 330 322 C 322 356 314 392 310 428 C 312 458 326 480 346 500' for p in ('posy', 'garland', 'diya')}
 # (x, y, angle) of each wrist's stack of bangles, her right wrist first; angle turns the stack across
 # the forearm
-WRISTS = {'posy': [(342, 512, 52), (432, 512, -52)], 'garland': [(342, 512, 52), (432, 512, -52)],
-          'skirt': [(270, 527, 102), (504, 527, -102)]}
+WRISTS = {p: [(342, 512, 52), (432, 512, -52)] for p in ('posy', 'garland', 'diya')}
 
 
 def arm_paths(pose):
@@ -63,28 +54,21 @@ def arms(pal, pose, fill='url(#f-arm)', stroke='@SKO@'):
 
 
 # ------------------------------------------------------------------ hands
-# her right hand in front (fingertips meeting the other hand's under the posy) and its thumb on top
-HAND_FRONT_R = ('M 337 519 C 343 531 353 542 365 549 C 373 554 382 557 388 553 C 392 548 389 540 382 534 '
-                'C 373 527 363 518 354 506 Z')
-THUMB_FRONT_R = ('M 352 510 C 360 507 369 510 375 517 C 379 522 377 527 372 526 C 367 523 362 520 355 520 Z')
-KNUCKLES_FRONT_R = 'M 366 540 C 370 544 375 546 380 546 M 358 533 C 362 538 366 540 371 541'
-# her right hand holding a fold of the skirt: the fingers in front of the cloth, the thumb behind it
-HAND_DOWN_R = ('M 259 532 C 251 544 250 560 255 571 C 260 582 273 585 280 577 C 285 570 284 556 280 538 Z')
-THUMB_DOWN_R = 'M 279 546 C 286 549 289 556 286 563 C 284 566 280 566 279 562 Z'
-KNUCKLES_DOWN_R = ('M 256 562 C 261 566 268 567 275 564 M 255 552 C 260 556 268 557 276 554 '
-                   'M 258 572 C 263 575 269 575 274 573')
-# her right fist round the garland's end
-FIST_R = ('M 337 519 C 340 530 347 540 357 545 C 366 549 375 547 378 540 C 381 532 376 524 368 519 '
-          'C 362 514 358 510 354 506 Z')
-KNUCKLES_FIST_R = 'M 360 532 C 365 537 371 539 376 537 M 352 526 C 356 532 361 535 366 536'
+# Each front pose puts her wrists under the bangles and turns both hands in towards the middle; her
+# left hand is her right one mirrored about x = 387. (hand, wrist point of her right hand, turn)
+POSY_HAND = (H.Hand(21, curl=0.35, spread=0.08, thumb=(0.55, -0.25), thumb_len=0.8), (347, 517), -50)
+"""the hands meet under the posy, fingers gently curled and meeting at the tips, thumbs over the stems"""
+DIYA_HAND = (H.Hand(21, curl=0.75, spread=0.06, reach=0.9, thumb=(0.35, 0.1), thumb_len=0.75), (347, 516), -56)
+"""the hands cup a little lamp from below, fingers curling up round its bowl"""
+FIST_HAND = (H.Hand(21, palm=0.95, reach=0.48, curl=0.2, spread=0.02, thumb=(-1.75, 0.3), thumb_at=0.72,
+                    thumb_len=0.9), (346, 516), -30)
+"""loose fists round the garland's ends, thumbs across the fingers"""
+HANDS = {'posy': POSY_HAND, 'diya': DIYA_HAND, 'garland': FIST_HAND}
 
 
-def _skin(d, extra=''):
-    return f'<path d="{d}" fill="url(#f-hand)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"{extra}/>'
-
-
-def _lines(d, op=0.7):
-    return f'<path d="{d}" fill="none" stroke="@SKC@" stroke-width="1.4" stroke-linecap="round" opacity="{op}"/>'
+def _pair(pose, part, pal):
+    hand, (x, y), turn = HANDS[pose]
+    return (hand.svg((AXIS2 - x, y), -turn, -1, pal, part=part) + hand.svg((x, y), turn, 1, pal, part=part))
 
 
 def _posy():
@@ -133,27 +117,26 @@ def _garland():
             + tassel + ''.join(flowers))
 
 
+def _diya():
+    """a little gold oil lamp with a flame, cupped at (387, 512)"""
+    return '''
+  <g transform="translate(387 514) scale(0.9)">
+    <ellipse cx="0" cy="-22" rx="9" ry="14" fill="#FFD27A" opacity="0.45" filter="url(#soft4)"/>
+    <path d="M -20 -4 C -18 8 -8 14 0 14 C 8 14 18 8 20 -4 C 10 -1 -10 -1 -20 -4 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4" stroke-linejoin="round"/>
+    <path d="M -20 -4 C -10 -8 10 -8 20 -4 C 24 -6 27 -9 28 -12 C 22 -6 14 -1 0 -1 C -12 -1 -20 -4 -20 -4 Z" fill="url(#goldH)" stroke="#8A5A10" stroke-width="1.2" stroke-linejoin="round"/>
+    <path d="M -14 4 C -6 8 6 8 14 4" fill="none" stroke="#8A5A10" stroke-width="1.2" opacity="0.6"/>
+    <g fill="url(#ruby)" stroke="#7A0C24" stroke-width="0.6"><circle cx="-8" cy="6" r="1.9"/><circle cx="0" cy="8" r="2.1"/><circle cx="8" cy="6" r="1.9"/></g>
+    <path d="M -12 -5 C -6 -7 -2 -7 2 -7" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round" opacity="0.7"/>
+    <path d="M 0 -6 C -7 -12 -6 -22 0 -32 C 6 -22 7 -12 0 -6 Z" fill="#FF9A1F" stroke="#D9381E" stroke-width="1"/>
+    <path d="M 0 -8 C -3 -12 -3 -18 0 -23 C 3 -18 3 -12 0 -8 Z" fill="#FFF3A8"/>
+  </g>'''
+
+
 def hands(pal, pose):
-    """the hands of a pose and what they hold, drawn over the dress"""
-    if pose == 'skirt':
-        # each hand pinches a fold of the skirt and holds it out a little
-        folds = ('M 262 580 C 254 610 244 646 232 690 M 268 582 C 266 616 262 656 256 706 '
-                 'M 274 580 C 282 606 290 634 296 664')
-        out = (f'<path d="{folds}" fill="none" stroke="@BSO@" stroke-width="2.2" stroke-linecap="round" opacity="0.45"/>'
-               f'<path d="{mirror(folds, AXIS2)}" fill="none" stroke="@BSO@" stroke-width="2.2" stroke-linecap="round" opacity="0.45"/>'
-               + _skin(THUMB_DOWN_R) + _skin(mirror(THUMB_DOWN_R, AXIS2))
-               + _skin(HAND_DOWN_R) + _skin(mirror(HAND_DOWN_R, AXIS2))
-               + _lines(KNUCKLES_DOWN_R) + _lines(mirror(KNUCKLES_DOWN_R, AXIS2)))
-        return P(out, pal)
-    if pose == 'garland':
-        out = (_garland() + _skin(FIST_R) + _skin(mirror(FIST_R, AXIS2))
-               + _lines(KNUCKLES_FIST_R) + _lines(mirror(KNUCKLES_FIST_R, AXIS2))
-               + _skin(THUMB_FRONT_R) + _skin(mirror(THUMB_FRONT_R, AXIS2)))
-        return P(out, pal)
-    out = (_skin(HAND_FRONT_R) + _skin(mirror(HAND_FRONT_R, AXIS2))
-           + _lines(KNUCKLES_FRONT_R) + _lines(mirror(KNUCKLES_FRONT_R, AXIS2)) + _posy()
-           + _skin(THUMB_FRONT_R) + _skin(mirror(THUMB_FRONT_R, AXIS2)))
-    return P(out, pal)
+    """the hands of a pose and what they hold, drawn over the dress: the fingers, then what they hold,
+    then the thumbs over it"""
+    held = {'posy': _posy, 'diya': _diya, 'garland': _garland}[pose]()
+    return _pair(pose, 'hand', pal) + held + _pair(pose, 'thumb', pal)
 
 
 def bangles(pose, colours=('url(#gold)', 'url(#ruby)', 'url(#gold)', 'url(#ruby)', 'url(#gold)')):

@@ -26,6 +26,16 @@ FULL_BODY = (768, 1024)     # centred at game (384, 512): sheet (x, y) = game (x
 CLOSE_UP = (768, 1000)      # centred at game (384, 500): the sheet box (0, 24, 768, 1000)
 FEET = {1: (385, 1002), 2: (385, 1002), 3: (385, 1002), 'groom': (384, 974)}
 """sheet point under the middle of the feet of each full figure (where a figure stands)"""
+SHADOW = {1: (385, 995, 176, 9), 2: (385, 995, 186, 9), 3: (385, 995, 172, 9), 'groom': (384, 970, 104, 8)}
+"""the contact shadow each full figure casts where it stands: centre, half width and half height in
+sheet units, tight round the feet and the hem so it stays on the canvas wherever the figure is placed"""
+
+
+def contact_shadow(who):
+    """a soft dark ellipse on the floor under a full figure's feet and hem, drawn first"""
+    x, y, rx, ry = SHADOW[_who(who)]
+    return (f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#3A0A1E" opacity="0.32" filter="url(#soft4)"/>'
+            f'<ellipse cx="{x}" cy="{y - 1}" rx="{rx * 0.6:.0f}" ry="{ry * 0.6:.0f}" fill="#3A0A1E" opacity="0.3" filter="url(#soft2)"/>')
 
 
 def _who(who):
@@ -43,12 +53,12 @@ def _eyes(eyes):
 
 
 def full_body(who, eyes='open'):
-    """(defs, body) of a full figure in sheet units"""
+    """(defs, body) of a full figure in sheet units, standing in its contact shadow"""
     who, eyes = _who(who), _eyes(eyes)
     if who == 'groom':
-        return G.defs(), G.figure(eyes)
+        return G.defs(), contact_shadow(who) + G.figure(eyes)
     b = L.BRIDES[who]
-    return B.defs(b), B.figure(b, eyes)
+    return B.defs(b), contact_shadow(who) + B.figure(b, eyes)
 
 
 def close_up(who, eyes='open'):

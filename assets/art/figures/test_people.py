@@ -113,16 +113,17 @@ class Placement(unittest.TestCase):
         top = next(r for r, row in enumerate(alpha) if max(row) > 8)
         self.assertLessEqual(720 - top, 650)
 
-    def test_the_title_groom_clears_the_more_button_and_the_logo(self):
-        # his canvas's bottom left is at game (-80, -50): pixel (x, r) is game (x - 80, 750 - r). The
-        # More button covers game x 10-120 up to y 115 (its round face reaches y 112 only near its
-        # middle); the logo's ribbon comes down to about game y 690.
+    def test_the_title_groom_fills_his_canvas_under_the_logo(self):
+        # his canvas's bottom left is at game (-80, -50): pixel (x, r) is game (x - 80, 750 - r). He
+        # stands from below the screen's bottom edge to just under the logo's ribbon (about game y
+        # 690), so the couple stands close together, and the screen's left edge does not cut him.
         _, _, alpha, _ = render(couple.svg('groom'), 360, 800)
-        drawn = [(x - 80, 750 - r) for r, row in enumerate(alpha) for x in range(0, 360, 2) if row[x] > 8]
-        self.assertGreater(min(y for _, y in drawn), 100)
-        self.assertFalse([p for p in drawn if 10 <= p[0] <= 120 and p[1] < 112], 'his shoes are under the More button')
-        self.assertLessEqual(max(y for _, y in drawn), 700)
-        self.assertGreater(min(x for x, _ in drawn), 0, 'the screen edge cuts him')
+        rows = [r for r, row in enumerate(alpha) if max(row) > 8]
+        self.assertGreaterEqual(rows[-1] - rows[0], 700, 'he is drawn small in his canvas')
+        self.assertLess(750 - rows[-1], -30, 'his feet should stand below the screen edge')
+        self.assertLessEqual(750 - rows[0], 700, 'his plume reaches the logo')
+        left = min(x for r in rows for x in range(360) if alpha[r][x] > 8)
+        self.assertGreater(left - 80, 0, 'the screen edge cuts him')
 
 
 if __name__ == '__main__':

@@ -201,18 +201,32 @@ def hand():
 
 
 # ------------------------------------------------------------------ the foot
-# Her right foot from its inner side, a little from above, resting on a cushion: local units, the sole
-# on y 0, the heel at the left, the toes to the right; the leg leans back from the ankle up to the hem
-# of her lehenga, which crosses the card's upper-left corner.
-FOOT = ('M -236 -390 C -190 -300 -122 -222 -110 -156 C -106 -128 -122 -104 -134 -82 '
-        'C -148 -56 -148 -14 -128 -3 C -112 3 -90 3 -70 1 C -46 -1 -28 -12 -4 -12 C 20 -12 36 1 60 2 '
-        'C 84 3 108 3 126 -4 C 144 -12 146 -36 130 -44 C 118 -50 100 -50 86 -48 '
-        'C 62 -54 30 -72 2 -96 C -22 -118 -38 -140 -40 -166 C -44 -220 -90 -320 -140 -410 Z')
-SOLE = 'M -142 -36 C -146 -12 -136 -2 -122 0 C -100 3 -80 2 -60 -2 C -36 -8 -20 -12 -4 -12 C 20 -12 36 1 60 2 C 84 3 108 3 130 -6'
-"""the edge of the sole, painted with red alta"""
-# the smaller toes, behind the big toe and stepping back and up: (x, y, rx, ry), little toe first
-TOES = [(60, -72, 11.5, 11), (76, -68, 13, 12), (94, -62, 14.5, 13), (112, -55, 16, 14)]
-BIG_NAIL = 'M 117 -45 C 120 -50 131 -50 135 -43 C 133 -39 125 -38 120 -40 C 117 -41 116 -43 117 -45 Z'
+# Her right foot seen from above as it rests on a cushion: local units, the cushion's top on y 0, the
+# leg coming down from the hem of her lehenga (which crosses the card's upper-left corner) to the ankle,
+# the foot reaching right and a little down to five toes in a fan, the big toe nearest us. The foot is
+# the union of the leg-and-foot shape and the toes (stroked together, then filled together), so the
+# outline is one line and each toe is its own rounded part with its nail.
+FOOT = ('M -250 -400 C -214 -330 -172 -262 -148 -200 C -132 -160 -136 -120 -138 -86 '
+        'C -140 -50 -132 -24 -104 -16 C -70 -8 -30 -8 14 -10 C 50 -12 84 -14 106 -20 '
+        'C 112 -50 104 -84 92 -104 C 60 -126 20 -138 -20 -152 C -50 -164 -70 -186 -84 -214 '
+        'C -104 -260 -126 -330 -150 -420 Z')
+"""the leg and the foot to the roots of the toes"""
+SOLE = 'M -138 -86 C -140 -50 -132 -24 -104 -16 C -70 -8 -30 -8 14 -10 C 50 -12 84 -14 106 -20'
+"""the inner edge of the sole, painted with red alta"""
+# the toes, big toe first: (root x, root y, turn in degrees from +x, length, width)
+TOES = [(94, -34, 14, 50, 37), (96, -68, 4, 42, 25), (90, -92, -6, 37, 22), (78, -111, -16, 31, 19), (62, -126, -26, 25, 16)]
+
+
+def toe(x, y, turn, length, width):
+    """one toe from its root along turn: a rounded capsule, and its nail near the tip"""
+    r = width / 2
+    d = f'M 0 {-r:.1f} L {length - r:.1f} {-r * 0.92:.1f} A {r * 0.95:.1f} {r * 0.95:.1f} 0 0 1 {length - r:.1f} {r * 0.92:.1f} L 0 {r:.1f} Z'
+    nail = (f'<ellipse cx="{length - r * 0.95:.1f}" cy="{-r * 0.08:.1f}" rx="{r * 0.55:.1f}" ry="{r * 0.6:.1f}" fill="#F0385E" stroke="#8E0F2B" stroke-width="0.9"/>'
+            f'<ellipse cx="{length - r * 1.05:.1f}" cy="{-r * 0.3:.1f}" rx="{r * 0.2:.1f}" ry="{r * 0.14:.1f}" fill="#FFFFFF" opacity="0.8"/>')
+    t = f'translate({x} {y}) rotate({turn})'
+    return d, t, nail
+
+
 LEHENGA = 'M -380 -640 L 40 -640 L 20 -440 C -80 -390 -150 -330 -240 -250 C -290 -206 -330 -184 -380 -170 Z'
 HEM = 'M 20 -440 C -80 -390 -150 -330 -240 -250 C -290 -206 -330 -184 -380 -170'
 
@@ -234,47 +248,49 @@ def foot():
   </linearGradient>'''
     h = HENNA
     o = SKIN['SKO']
+    parts = [toe(*t) for t in TOES]
+    shapes = ''.join(f'<path d="{d}" transform="{t}"/>' for d, t, _ in parts) + f'<path d="{FOOT}"/>'
+    creases = ''.join(f'<path d="{d}" transform="{t}" fill="none" stroke="{SKIN["SKC"]}" stroke-width="1.6" opacity="0.8"/>'
+                      for d, t, _ in parts[1:])
+    nails = ''.join(f'<g transform="{t}">{n}</g>' for _, t, n in parts)
+    toe_fills = ''.join(f'<path d="{d}" transform="{t}"/>' for d, t, _ in reversed(parts))
+    body = (f'<g fill="{o}" stroke="{o}" stroke-width="5" stroke-linejoin="round">{shapes}</g>'
+            f'<g fill="url(#f-skin)">{toe_fills}</g>{creases}<path d="{FOOT}" fill="url(#f-skin)"/>'
+            f'<path d="M 96 -54 C 100 -44 100 -30 96 -20" fill="none" stroke="{SKIN["SKC"]}" stroke-width="1.6" opacity="0.8"/>')
     toes = ''
-    for x, y, rx, ry in TOES:
-        toes += (f'<g transform="rotate(-18 {x} {y})"><ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="url(#f-skin)" stroke="{o}" stroke-width="2.4"/>'
-                 f'<ellipse cx="{x + rx * 0.42:.1f}" cy="{y - ry * 0.22:.1f}" rx="{rx * 0.3:.1f}" ry="{ry * 0.26:.1f}" fill="#F0385E" stroke="#8E0F2B" stroke-width="0.8"/>'
-                 f'<ellipse cx="{x + rx * 0.36:.1f}" cy="{y - ry * 0.32:.1f}" rx="{rx * 0.13:.1f}" ry="{ry * 0.08:.1f}" fill="#FFFFFF" opacity="0.8"/>'
-                 f'<path d="M {x - rx * 0.5:.1f} {y + ry * 0.1:.1f} q {rx * 0.25:.1f} {ry * 0.35:.1f} {rx * 0.6:.1f} {ry * 0.4:.1f}" fill="none" stroke="{h}" stroke-width="1.3" stroke-linecap="round"/></g>')
-    body = (f'<path d="{FOOT}" fill="{o}" stroke="{o}" stroke-width="5" stroke-linejoin="round"/>'
-            f'<path d="{FOOT}" fill="url(#f-skin)"/>')
     mehndi = f'''
   <g clip-path="url(#f-footClip)">
-    <path d="{SOLE}" fill="none" stroke="#D9243E" stroke-width="11" stroke-linecap="round" transform="translate(0 1)"/>
-    <ellipse cx="-86" cy="-140" rx="15" ry="12" fill="{SKIN['SKS']}" opacity="0.45" filter="url(#soft4)"/>
-    <ellipse cx="-91" cy="-146" rx="7" ry="5" fill="{SKIN['SKH']}" opacity="0.6" filter="url(#soft2)"/>
-    <path d="M -40 -18 C 0 -28 60 -10 110 -18 L 140 0 L -60 10 Z" fill="{SKIN['SKS']}" opacity="0.45" filter="url(#soft8)"/>
-    <path d="M -200 -330 C -140 -240 -118 -160 -146 -60" fill="none" stroke="{SKIN['SKS']}" stroke-width="16" opacity="0.5" filter="url(#soft8)"/>
-    <path d="M -120 -320 C -84 -260 -60 -210 -50 -170" fill="none" stroke="{SKIN['SKH']}" stroke-width="8" stroke-linecap="round" opacity="0.45" filter="url(#soft4)"/>
-    <ellipse cx="122" cy="-26" rx="10" ry="7" fill="{SKIN['SKH']}" opacity="0.5" filter="url(#soft2)"/>
-    <!-- henna: a mandala on the side of the foot, a vine along the instep, lace bands at the toe and ankle -->
-    {mandala(-6, -50, 0.56)}
-    <g fill="none" stroke="{h}" stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round">
-      <path d="M 22 -56 C 40 -54 58 -50 80 -44"/>
-      <path d="M 24 -34 C 46 -28 70 -24 96 -24"/>
-      <path d="M 100 -44 q 4 7 0 14 M 108 -45 q 4 7 0 14"/>
-      <path d="M -46 -150 C -50 -124 -46 -106 -26 -96"/>
-      <path d="M -54 -180 L -110 -186 M -54 -190 L -110 -196"/>
+    <path d="{SOLE}" fill="none" stroke="#D9243E" stroke-width="12" stroke-linecap="round" transform="translate(0 1)"/>
+    <ellipse cx="-128" cy="-140" rx="15" ry="12" fill="{SKIN['SKS']}" opacity="0.45" filter="url(#soft4)"/>
+    <ellipse cx="-133" cy="-146" rx="7" ry="5" fill="{SKIN['SKH']}" opacity="0.6" filter="url(#soft2)"/>
+    <path d="M -120 -30 C -60 -22 20 -22 100 -30 L 120 0 L -140 0 Z" fill="{SKIN['SKS']}" opacity="0.4" filter="url(#soft8)"/>
+    <path d="M -206 -330 C -160 -250 -150 -180 -150 -110" fill="none" stroke="{SKIN['SKS']}" stroke-width="16" opacity="0.45" filter="url(#soft8)"/>
+    <path d="M -130 -330 C -100 -270 -80 -220 -60 -170 C -40 -140 0 -128 50 -118" fill="none" stroke="{SKIN['SKH']}" stroke-width="9" stroke-linecap="round" opacity="0.45" filter="url(#soft4)"/>
+    <!-- henna: a mandala on the top of the foot, vines to the toes, a lace band above the ankle -->
+    {mandala(-34, -76, 0.6)}
+    <g fill="none" stroke="{h}" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round">
+      <path d="M -4 -56 C 30 -50 60 -44 92 -38"/>
+      <path d="M 0 -90 C 34 -94 62 -90 90 -78"/>
+      <path d="M -70 -116 C -76 -140 -84 -158 -100 -172"/>
     </g>
     <g fill="{h}">
-      {''.join(f'<path d="M {30 + 15 * i} {-52 + 3 * i:.1f} c 3 -6 9 -8 12 -6 c -2 5 -7 8 -12 6 Z"/>' for i in range(3))}
-      {''.join(f'<circle cx="{-104 + 9 * i}" cy="{-172 - (i % 2) * 2}" r="1.7"/>' for i in range(6))}
-      {''.join(f'<circle cx="{x}" cy="-106" r="1.6"/>' for x in (-96, -86))}
-      <circle cx="-56" cy="-116" r="3"/>
+      {''.join(f'<path d="M {8 + 18 * i} {-50 + 1.6 * i:.1f} c 3 -6 9 -8 12 -6 c -2 5 -7 8 -12 6 Z"/>' for i in range(4))}
+      {''.join(f'<circle cx="{-150 + 10 * i}" cy="{-206 - (i % 2) * 2}" r="1.8"/>' for i in range(8))}
+      <circle cx="-86" cy="-150" r="3"/>
     </g>
-    {scallops(-108, -50, -204, 4.5, h, 1.6)}
+    {scallops(-150, -84, -220, 4.5, h, 1.6)}
   </g>'''
-    nail = (f'<path d="{BIG_NAIL}" fill="#F0385E" stroke="#8E0F2B" stroke-width="1"/>'
-            '<path d="M 121 -45 C 124 -47 128 -47 131 -45" fill="none" stroke="#FFFFFF" stroke-width="1.6" stroke-linecap="round" opacity="0.8"/>')
-    toe_ring = ('<path d="M 96 -58 C 98 -50 110 -46 116 -50" fill="none" stroke="#8A5A10" stroke-width="6" stroke-linecap="round"/>'
-                '<path d="M 96 -58 C 98 -50 110 -46 116 -50" fill="none" stroke="url(#gold)" stroke-width="3.6" stroke-linecap="round"/>'
-                '<circle cx="106" cy="-49" r="3.6" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.8"/>')
+    # henna dots on each toe, between its root and its nail
+    toe_dots = ''.join(f'<g transform="{t}"><circle cx="{tl * 0.34:.1f}" cy="0" r="2.4" fill="{h}"/>'
+                       f'<circle cx="{tl * 0.5:.1f}" cy="0" r="1.5" fill="{h}"/></g>'
+                       for (_, t, _), (_, _, _, tl, _) in zip(parts, TOES))
+    nail = nails + toe_dots
+    toe_ring = ('<g transform="translate(96 -72) rotate(-4)">'
+                '<path d="M 14 -14 C 10 -4 10 6 14 14" fill="none" stroke="#8A5A10" stroke-width="6.5" stroke-linecap="round"/>'
+                '<path d="M 14 -14 C 10 -4 10 6 14 14" fill="none" stroke="url(#gold)" stroke-width="4" stroke-linecap="round"/>'
+                '<circle cx="11" cy="0" r="4" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.8"/></g>')
     # the anklet wraps the narrow of the ankle: its front half crosses the leg, bells hang from it
-    pts = [(-112 + 72 * t, -198 + 14 * math.sin(math.pi * t) + 6 * t) for t in [i / 9 for i in range(10)]]
+    pts = [(-156 + 84 * t, -196 + 14 * math.sin(math.pi * t) + 4 * t) for t in [i / 9 for i in range(10)]]
     chain = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in pts)
     beads = ''.join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="4.2" fill="url(#f-silver)" stroke="#7A7088" stroke-width="0.9"/>' for x, y in pts)
     bells = ''.join(f'<g transform="translate({x:.1f} {y + 4:.1f})"><path d="M 0 0 L 0 5" stroke="#7A7088" stroke-width="1.3"/>'

@@ -1,7 +1,8 @@
 """The spa level's picture (level 3): the first bride's own close-up face (the figures' model, without
-her jewellery and hairstyle), eyes shut under cucumber slices, a mint face mask, her hair wrapped in a
-towel and a towel round her shoulders, framed in an arched spa niche that ends well above the card's
-name plaque, with bubbles and a lotus round it."""
+her jewellery and hairstyle) with her big eyes and smile, peeking from under a cucumber slice on one
+eye, dabs of mint mask on her cheeks and brow, her hair wrapped in a towel and a towel round her
+shoulders, framed in an arched spa niche that ends well above the card's name plaque, with bubbles and
+a lotus round it."""
 
 import math
 
@@ -128,9 +129,9 @@ def shoulder_towel():
 NICHE = (72, 122, 408, 484)
 """the arched niche on the card, x0, y0 (the arch's top), x1, y1: clear of the ribbon above, the plaque
 below and the card's sides"""
-HEAD_AT, HEAD_SCALE = (240, 130), 0.5
+HEAD_AT, HEAD_SCALE = (240, 128), 0.56
 """where the top of her towel (close-up sheet point (384, 104)) lands on the card, and her scale"""
-SPA_FACE = ('face_base', 'closed_eyes', 'blush', 'brows')
+SPA_FACE = ('face_base', 'eye_white', 'irises', 'lashes', 'blush', 'brows')
 """the layers of her close-up that the spa shows: no jewellery, no hairstyle (the towel hides it)"""
 
 
@@ -153,19 +154,17 @@ def lotus(x, y, s):
 
 def facial():
     pal = L.PAL[1]
-    # the mask stops short of her jaw and hairline, so a rim of her own skin frames it
-    face_mask = P('''
-  <g clip-path="url(#c-faceClip)">
-    <path d="M 226 336 C 226 282 300 258 384 258 C 468 258 542 282 542 336 C 548 416 542 486 522 536 C 490 592 438 604 384 604 C 330 604 278 592 246 536 C 226 486 220 416 226 336 Z" fill="url(#a-mask)" opacity="0.9" stroke="#6FC488" stroke-width="5" stroke-linejoin="round"/>
-    <path d="M 226 336 C 226 282 300 258 384 258 C 468 258 542 282 542 336 C 548 416 542 486 522 536 C 490 592 438 604 384 604 C 330 604 278 592 246 536 C 226 486 220 416 226 336 Z" fill="url(#a-paste)"/>
-    <path d="M 260 300 C 300 280 340 276 370 280" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.5"/>
-  </g>''', pal)
-    layers = dict(C.layers(1, 'closed'))
+    # dabs of mint mask on her brow and cheeks, clear of her eyes and smile
+    dab = 'M 0 -20 C 16 -22 26 -10 24 4 C 22 18 8 24 -6 22 C -20 20 -28 8 -24 -6 C -20 -16 -10 -19 0 -20 Z'
+    dabs = ''.join(f'<g transform="translate({x} {y}) rotate({a}) scale({k})"><path d="{dab}" fill="url(#a-mask)" stroke="#6FC488" stroke-width="2.5"/>'
+                   f'<path d="{dab}" fill="url(#a-paste)"/><ellipse cx="-6" cy="-8" rx="8" ry="4" fill="#FFFFFF" opacity="0.6"/></g>'
+                   for x, y, a, k in ((384, 306, 10, 1.0), (258, 522, -20, 1.2), (510, 522, 30, 1.2)))
+    layers = dict(C.layers(1, 'open'))
     missing = [name for name in SPA_FACE if name not in layers]
     if missing:
         raise KeyError(f'the close-up model has no layer {missing}')
     face = ''.join(layers[name] for name in SPA_FACE)
-    face += face_mask + F.lips(pal, natural=True) + cucumber(293, 414, 56) + cucumber(474, 414, 56)
+    face += F.lips(pal) + dabs + cucumber(474, 410, 62)
     head = face + shoulder_towel() + towel()
     x0, y0, x1, y1 = NICHE
     r = (x1 - x0) / 2

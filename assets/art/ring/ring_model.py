@@ -20,8 +20,8 @@ RING_CY = 554.0     # the band's centre on the sheet (game y 470)
 SLIT_Y = 616.0      # the cushion's slit (game y 408): the band below it sinks into the cushion
 
 RINGS = {
-    'bride': {'R': 108.0, 't': 17.0, 'stone_y': RING_CY - 108.0 - 30.0, 'stone_r': 35.0},
-    'groom': {'R': 112.0, 't': 30.0, 'stone_y': RING_CY - 112.0 - 28.0, 'stone_r': 33.0},
+    'bride': {'R': 108.0, 't': 17.0, 'stone_y': RING_CY - 108.0 - 44.0, 'stone_r': 51.0},
+    'groom': {'R': 112.0, 't': 30.0, 'stone_y': RING_CY - 112.0 - 41.0, 'stone_r': 48.0},
 }
 
 METALS = {
@@ -29,6 +29,10 @@ METALS = {
     'rose': ('#FFE6D8', '#EFA58C', '#B8634C', '#7A3A2A', '#FFD0BC'),
     'platinum': ('#FFFFFF', '#D6DCE6', '#8C96A8', '#4E5668', '#F4F7FB'),
 }
+
+
+ROSE_EDGE, SILVER_EDGE = '#52200F', '#2E3446'
+"""the outlines of the pale metals: darker than their shades, so the band reads on the magenta lining"""
 
 
 def metal_defs(prefix, metal):
@@ -63,10 +67,12 @@ def circle_d(cx, cy, r):
 
 
 def shaded_band(cx, cy, ro, ri, paint, edge, sheen_colour='#FFFFFF'):
-    """a polished band: the metal, a shade on its lower right, a sheen on its upper left, an edge"""
+    """a polished band: the metal, a shade on its lower right, a sheen on its upper left, and a dark
+    edge wide enough to part even a pale metal from the box's magenta satin"""
     mid = (ro + ri) / 2
     w = ro - ri
-    return (f'<path d="{annulus(cx, cy, ro, ri)}" fill="url(#{paint})" fill-rule="evenodd" stroke="{edge}" stroke-width="1.6"/>'
+    return (f'<path d="{annulus(cx, cy, ro, ri)}" fill="none" stroke="{edge}" stroke-width="4"/>'
+            f'<path d="{annulus(cx, cy, ro, ri)}" fill="url(#{paint})" fill-rule="evenodd" stroke="{edge}" stroke-width="1.6"/>'
             f'<path d="M {n(cx + mid * math.cos(math.radians(-200)))} {n(cy + mid * math.sin(math.radians(-200)))} '
             f'A {n(mid)} {n(mid)} 0 0 1 {n(cx + mid * math.cos(math.radians(-80)))} {n(cy + mid * math.sin(math.radians(-80)))}" '
             f'fill="none" stroke="{sheen_colour}" stroke-width="{n(w * 0.32)}" stroke-linecap="round" opacity="0.75"/>'
@@ -127,7 +133,7 @@ def rose_wave(cx, cy, R, ri):
         rr = mid - t * 0.3 * (1 if k % 2 == 0 else -1)
         dots.append(f'<circle cx="{n(cx + rr * math.cos(a))}" cy="{n(cy + rr * math.sin(a))}" r="1.5" fill="#FFF0E8"/>')
     dots = ''.join(dots)
-    return (shaded_band(cx, cy, R, ri, 'j-rose', '#7A3A2A', '#FFF0E8') +
+    return (shaded_band(cx, cy, R, ri, 'j-rose', ROSE_EDGE, '#FFF0E8') +
             f'<path d="{wave}" fill="none" stroke="#7A3A2A" stroke-width="5"/>'
             f'<path d="{wave}" fill="none" stroke="url(#j-platH)" stroke-width="3.2"/>' + dots)
 
@@ -136,7 +142,7 @@ def platinum_vine(cx, cy, R, ri):
     """platinum engraved with a running vine: a curling stem and pairs of little leaves all round"""
     t, mid = R - ri, (R + ri) / 2
     count = 26
-    out = [shaded_band(cx, cy, R, ri, 'j-plat', '#4E5668')]
+    out = [shaded_band(cx, cy, R, ri, 'j-plat', SILVER_EDGE)]
     leaves = []
     for i, (x, y, a) in enumerate(around_band(cx, cy, mid, count)):
         side = 1 if i % 2 else -1
@@ -173,13 +179,14 @@ def rose_braid(cx, cy, R, ri):
     leaning one way and the inner row the other, each row half a step behind the other"""
     t, mid = R - ri, (R + ri) / 2
     count = 32
-    out = [f'<path d="{annulus(cx, cy, R - 1, ri + 1)}" fill="#6E3426" fill-rule="evenodd"/>']
+    out = [f'<path d="{annulus(cx, cy, R - 1, ri + 1)}" fill="none" stroke="{ROSE_EDGE}" stroke-width="4"/>'
+           f'<path d="{annulus(cx, cy, R - 1, ri + 1)}" fill="#6E3426" fill-rule="evenodd"/>']
     for row, (off, lean, shift) in enumerate(((0.25, 42, 0.0), (-0.25, -42, 0.5))):
         for x, y, a in around_band(cx, cy, mid + off * t, count, 360 * shift / count, 360 + 360 * shift / count):
             out.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(t * 0.46)}" ry="{n(t * 0.19)}" fill="url(#j-roseBall)" '
                        f'stroke="#6E3426" stroke-width="1.2" transform="rotate({n(a + 90 + lean)} {n(x)} {n(y)})"/>')
-    out.append(f'<path d="{circle_d(cx, cy, R - 1.2)}" fill="none" stroke="#7A3A2A" stroke-width="2"/>'
-               f'<path d="{circle_d(cx, cy, ri + 1.2)}" fill="none" stroke="#7A3A2A" stroke-width="2"/>')
+    out.append(f'<path d="{circle_d(cx, cy, R - 1.2)}" fill="none" stroke="{ROSE_EDGE}" stroke-width="2.4"/>'
+               f'<path d="{circle_d(cx, cy, ri + 1.2)}" fill="none" stroke="{ROSE_EDGE}" stroke-width="2.4"/>')
     out.append(f'<path d="M {n(cx - mid * 0.94)} {n(cy - mid * 0.34)} A {n(mid)} {n(mid)} 0 0 1 {n(cx - mid * 0.2)} {n(cy - mid * 0.98)}" '
                'fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.45" stroke-linecap="round"/>')
     return ''.join(out)
@@ -188,7 +195,7 @@ def rose_braid(cx, cy, R, ri):
 def channel_platinum(cx, cy, R, ri):
     """platinum with a channel of square-cut diamonds set all the way round between two rails"""
     t, mid = R - ri, (R + ri) / 2
-    out = [shaded_band(cx, cy, R, ri, 'j-plat', '#4E5668'),
+    out = [shaded_band(cx, cy, R, ri, 'j-plat', SILVER_EDGE),
            f'<path d="{annulus(cx, cy, mid + t * 0.3, mid - t * 0.3)}" fill="#4E5668" fill-rule="evenodd"/>']
     count = 34
     s = t * 0.26
@@ -205,7 +212,7 @@ def double_band(cx, cy, R, ri):
     t = R - ri
     split = ri + t * 0.5
     out = [shaded_band(cx, cy, R, split + 2, 'j-gold', '#7A4C08'),
-           shaded_band(cx, cy, split - 2, ri, 'j-plat', '#4E5668', '#FFFFFF'),
+           shaded_band(cx, cy, split - 2, ri, 'j-plat', SILVER_EDGE, '#FFFFFF'),
            f'<path d="{annulus(cx, cy, split + 2, split - 2)}" fill="#3A2A10" fill-rule="evenodd" opacity="0.7"/>']
     for x, y, a in around_band(cx, cy, split, 18):
         out.append(small_diamond(x, y, 3.6))
@@ -345,7 +352,7 @@ STONES = {
               2: ('step-cut emerald', ('#B8F5D6', '#21A369', '#0C5A37', '#083D26')),
               3: ('princess diamond', ('#FFFFFF', '#E6F4FF', '#9CC6E8', '#5E8FB8')),
               4: ('trillion citrine', ('#FFF1A8', '#F5B316', '#B86E08', '#7A4A06')),
-              5: ('onyx signet', ('#6A6E86', '#2A2C3C', '#0E0E18', '#060608')),
+              5: ('lapis signet', ('#8FB4FF', '#2F5BD6', '#142C80', '#0B1850')),
               6: ('hexagon amethyst', ('#E6C4FF', '#9A48D8', '#5A1E8E', '#3E1262'))},
 }
 
@@ -486,7 +493,7 @@ def stone(r, v):
                     bulge = 0.16 * math.sin(math.pi * t)
                     pts.append((x0 + (x1 - x0) * t + ox * bulge, y0 + (y1 - y0) * t + oy * bulge))
             out.append(facets_poly(pts, (cx, cy - sr * 0.12), edge, 0.5))
-        elif v == 5:    # an onyx signet: a broad black tablet inlaid with a gold star
+        elif v == 5:    # a lapis signet: a broad royal-blue tablet inlaid with a gold star
             w, h = sr * 1.12, sr * 0.98
             out.append(f'<rect x="{n(cx - w)}" y="{n(cy - h + sr - h)}" width="{n(2 * w)}" height="{n(2 * h)}" rx="{n(sr * 0.28)}" '
                        f'fill="url(#j-stone)" stroke="{edge}" stroke-width="1.8"/>'
