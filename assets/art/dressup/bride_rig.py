@@ -35,9 +35,8 @@ EYE_CENTRE = (383, 170)                     # sheet; game (383, 854)
 EYE_BOX = (EYE_CENTRE[0] - E_W // 2, EYE_CENTRE[1] - E_H // 2, E_W, E_H)
 
 ARM_R, ARM_L = Q.arm_paths(POSE)
-HANDS = [Q.HAND_FRONT_R, mirror(Q.HAND_FRONT_R, Q.AXIS2), Q.THUMB_FRONT_R, mirror(Q.THUMB_FRONT_R, Q.AXIS2),
-         'M 351 520 C 351 496 423 496 423 520 C 423 548 351 548 351 520 Z']
-"""the hands and the posy they hold"""
+POSY = 'M 351 520 C 351 496 423 496 423 520 C 423 548 351 548 351 520 Z'
+"""the posy the hands hold"""
 
 # the torso under the dress: shoulders to hips, and the legs' outline down to the ankles
 TORSO = ('M 352 288 C 342 290 334 294 328 302 C 327 318 334 336 337 350 C 341 372 344 412 346 430 '
@@ -57,10 +56,14 @@ def pal(who):
 def defs(who):
     """every paint server a layer of bride who may use, plus the rig's own masks"""
     b = bride(who)
+    # the mask paints her arms and hands black through a filter, so it follows their real outlines
     own = f'''
+  <filter id="d-black" x="0" y="0" width="{W}" height="{H}" filterUnits="userSpaceOnUse">
+    <feColorMatrix type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0"/>
+  </filter>
   <mask id="d-notArms" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">
     <rect width="{W}" height="{H}" fill="#FFFFFF"/>
-    <g fill="#000000"><path d="{ARM_R}"/><path d="{ARM_L}"/>{"".join(f'<path d="{h}"/>' for h in HANDS)}</g>
+    <g filter="url(#d-black)"><path d="{ARM_R}"/><path d="{ARM_L}"/><path d="{POSY}"/>{B.hands(pal(who))}</g>
     <g fill="#FFFFFF">@SLEEVES@</g>
   </mask>'''
     return B.defs(b) + own
