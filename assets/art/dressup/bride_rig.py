@@ -103,10 +103,13 @@ def body(who):
 
 
 def closed_lids(who):
-    """the lids shut over both openings, in her skin, with the lash line along their edge; the lash
-    flicks are the closed-lash layer's, below the lids"""
+    """the lids shut over both openings and the liner above them, in her skin, with the lash line along
+    their edge; the lash flicks are the closed-lash layer's, below the lids"""
     p = pal(who)
-    return eyes(F.closed_lids(p, lashes=False))
+    band = F.LASH_BAND_L
+    lid_tops = P(f'<g fill="url(#c-skinFace)" stroke="url(#c-skinFace)" stroke-width="4" stroke-linejoin="round">'
+                 f'<path d="{band}"/><path d="{mirror(band, 767)}"/></g>', p)
+    return eyes(lid_tops + F.closed_lids(p, lashes=False))
 
 
 def eye_whites():
