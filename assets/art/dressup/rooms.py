@@ -119,8 +119,8 @@ def garden():
   <ellipse cx="640" cy="230" rx="80" ry="26"/><ellipse cx="600" cy="214" rx="46" ry="24"/></g>
   {hedge}
   <g fill="#2E7A3E" opacity="0.5">{hedge}</g>
-  {bk.banana_plant(60, 900, 1.3)}
-  {bk.banana_plant(708, 900, 1.3, flip=True)}
+  {bk.banana_plant(40, 900, 0.95)}
+  {bk.banana_plant(728, 900, 0.95, flip=True)}
   <path d="{arch}" fill="none" stroke="url(#r-arch)" stroke-width="30"/>
   <path d="{arch}" fill="none" stroke="#D8C2A8" stroke-width="2" transform="translate(-15 0)"/>
   <path d="{arch}" fill="none" stroke="#D8C2A8" stroke-width="2" transform="translate(15 0)"/>

@@ -30,10 +30,7 @@ class Bride(unittest.TestCase):
     def test_eye_canvas_layers_fade_out_before_its_edges(self):
         for name in ('DU_liner.png', 'dressup_eye_shadow_8.png', 'dressup_eyelash_12.png',
                      'dressup_close_eyelash_14.png', 'dressup_eye_6.png'):
-            p = probe.render(HERE, name)
-            edge = p.box_alpha(0, 0, p.w, 1) + p.box_alpha(0, p.h - 1, p.w, p.h) + \
-                p.box_alpha(0, 0, 1, p.h) + p.box_alpha(p.w - 1, 0, p.w, p.h)
-            self.assertLess(max(edge), 40, name)
+            self.assertLess(probe.render(HERE, name).edge_alpha(), 40, name)
 
     def test_hair_leaves_the_face_and_the_armlet_clear(self):
         for n in range(1, 13):
