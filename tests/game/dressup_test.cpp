@@ -240,6 +240,19 @@ TEST_F(DressUp, ARestartForgetsTheGarmentsButNotThePicks) {
     EXPECT_EQ(game::DressFlagcolor, 0.0f);
 }
 
+// Each pick throws its sparkles onto the bride; they end by themselves, so picking for ever adds no nodes.
+TEST_F(DressUp, PickSparklesEndByThemselves) {
+    auto* l = enter();
+    ASSERT_NE(l, nullptr);
+    const size_t before = l->children().size();
+    st.tap({60, 223}); // earrings: two bursts a pick
+    st.tap({65, 700});
+    for (int i = 0; i < 3; ++i) st.tap({710, 520});
+    EXPECT_EQ(l->children().size(), before + 6);
+    st.seconds(3.0f);
+    EXPECT_EQ(l->children().size(), before);
+}
+
 // The eye shadow draws over the closed lids during a blink and under the eyes' layers after it.
 TEST_F(DressUp, TheBlinkLiftsTheEyeShadowOverTheLids) {
     game::BRIDGE_EYESHADOW = 4;

@@ -1,6 +1,6 @@
 // The monkey: every registered scene gets about a minute of game time of random taps, drags, long
-// presses, two-finger rubs, back keys and trips to the background at the fixed step, following
-// whatever scene it leads to.
+// presses, two-finger rubs, back keys and trips to the background at the fixed step; a scene it
+// leaves gets it back after one round of the scene it led to.
 // It fails on a crash, a sanitizer report or an exception. The seed is printed; MARIGOLD_MONKEY_SEED
 // replays a run and MARIGOLD_MONKEY_SECONDS changes how long each scene is played.
 #include "stage.h"
@@ -28,22 +28,28 @@ class Monkey {
 public:
     Monkey(stage::Stage& st, uint32_t seed) : st_(st), rng_(seed) {}
 
-    // Plays until the engine has run `frames` frames. Returns the scenes seen, in order of arrival.
+    // Plays until the engine has run `frames` frames. Whenever play leaves the first scene (or ends the
+    // game), the scene it led to gets one round and then the first one starts again, so the first
+    // scene gets most of the events. Returns the scenes seen, in order of arrival.
     std::vector<std::string> play(const std::string& first, uint64_t frames) {
         std::vector<std::string> seen{first};
         const uint64_t end = st_.engine().frameCount() + frames;
         while (st_.engine().frameCount() < end) {
+            const bool home = st_.sceneType() == first;
+            const uint64_t before = events_;
             step();
-            if (!st_.scene()) {
-                // Nothing runs any more (a scene ended the game): start the first one again.
-                std::printf("monkey: no scene after %s, starting %s again\n", seen.back().c_str(),
-                            first.c_str());
-                st_.runScene(first);
-            }
+            if (home) eventsInFirst += events_ - before;
             if (st_.sceneType() != seen.back()) seen.push_back(st_.sceneType());
+            if (!home || !st_.scene()) {
+                st_.settle();
+                st_.runScene(first);
+                st_.frames(1);
+                if (st_.sceneType() != seen.back()) seen.push_back(st_.sceneType());
+            }
         }
         return seen;
     }
+    uint64_t eventsInFirst = 0; // touches and keys sent while the first scene ran
 
 private:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -58,18 +64,22 @@ private:
         const int roll = between(0, 99);
         if (roll < 30) {
             st_.tap(point());
+            events_ += 2;
         } else if (roll < 40) {
             // A burst of quick taps on one spot, as a child does.
             const eng::Vec2 p = point();
-            for (int i = between(2, 6); i > 0; --i) st_.tap(p);
+            for (int i = between(2, 6); i > 0; --i, events_ += 2) st_.tap(p);
         } else if (roll < 60) {
-            st_.drag(point(), point(), between(2, 40));
+            const int steps = between(2, 40);
+            st_.drag(point(), point(), steps);
+            events_ += steps + 2;
         } else if (roll < 68) {
             const eng::Vec2 p = point();
             st_.touchDown(p);
             st_.frames(between(30, 120));
             st_.touchUp(p);
             st_.frames(1);
+            events_ += 2;
         } else if (roll < 74) {
             twoFingers();
         } else if (roll < 78) {
@@ -78,8 +88,10 @@ private:
             st_.frames(between(1, 10));
             st_.touchCancel(point());
             st_.frames(1);
+            events_ += 2;
         } else if (roll < 84) {
             st_.back();
+            ++events_;
         } else if (roll < 86) {
             // The app sent away and brought back (a call, the home button); the loop does not step
             // while it is away, so neither does the monkey.
@@ -102,15 +114,18 @@ private:
             st_.touchMove(a, 1);
             st_.touchMove(b, 2);
             st_.frames(1);
+            events_ += 2;
         }
         st_.touchUp(a, 1);
         st_.frames(between(0, 3));
         st_.touchUp(b, 2);
         st_.frames(1);
+        events_ += 4;
     }
 
     stage::Stage& st_;
     std::mt19937 rng_;
+    uint64_t events_ = 0;
 };
 
 TEST(Monkey, EveryRegisteredSceneSurvivesRandomPlay) {
@@ -133,8 +148,9 @@ TEST(Monkey, EveryRegisteredSceneSurvivesRandomPlay) {
         const auto seen = monkey.play(name, uint64_t(seconds) * 60);
         std::string path;
         for (auto& s : seen) path += (path.empty() ? "" : " > ") + s;
-        std::printf("monkey: %s: %llu frames, %zu scene changes: %s\n", name.c_str(),
-                    static_cast<unsigned long long>(st.engine().frameCount()), seen.size() - 1, path.c_str());
+        std::printf("monkey: %s: %llu frames, %llu events in it, %zu scene changes: %s\n", name.c_str(),
+                    static_cast<unsigned long long>(st.engine().frameCount()),
+                    static_cast<unsigned long long>(monkey.eventsInFirst), seen.size() - 1, path.c_str());
     }
 }
 
