@@ -316,13 +316,21 @@ TEST_F(Makeup, EveryEntryStartsFromTheFirstPicturesAndKeepsTheLook) {
 
 TEST_F(Makeup, TheEyesBlinkShutForThreeTenthsOfASecond) {
     MakeUpScene& s = enter();
-    st.seconds(0.6f);
+    // The brows drop one unit with the lids while the whole face bobs.
+    auto browsDrop = [&s] {
+        return s.face(Face::eyebrowLayer)->boundingBox().origin.y - s.character()->boundingBox().origin.y;
+    };
+    st.seconds(0.4f);
+    const float open = browsDrop();
+    st.seconds(0.2f);
+    EXPECT_NEAR(browsDrop() - open, -1.0f, 0.01f);
     EXPECT_TRUE(s.closed());
     EXPECT_EQ(s.face(Face::eyeShadowLayer)->z(), 2);
     EXPECT_TRUE(s.face(Face::closedEyes)->isVisible());
     EXPECT_FALSE(s.face(Face::eyeWhite)->isVisible());
     st.seconds(0.3f);
     EXPECT_FALSE(s.closed());
+    EXPECT_NEAR(browsDrop() - open, 0.0f, 0.01f);
     EXPECT_EQ(s.face(Face::eyeShadowLayer)->z(), 1);
     EXPECT_TRUE(s.face(Face::eyesLayer)->isVisible());
     st.seconds(3.0f);
@@ -369,7 +377,7 @@ TEST(MakeupNarrow, ShelfArrowsEndWithOneUniformScaleAndDesksFollowTheWidth) {
     EXPECT_FLOAT_EQ(s.desk(Cat::eyeShadow)->position().x, 350 * 0.75f);
 }
 
-// The paging rule shared by the shelf and the side desk.
+// The shelf's paging rule.
 TEST(MakeupPaging, TheEndsHoldAndTheArrowsDimAtThem) {
     using mk::Arrow;
     struct Case {

@@ -275,7 +275,7 @@ def eye_shadow(n):
         stops = (f'<stop offset="0" stop-color="{pale}" stop-opacity="0.95"/><stop offset="0.45" stop-color="{pale}" stop-opacity="0.7"/>'
                  f'<stop offset="0.75" stop-color="{deep}" stop-opacity="0.75"/><stop offset="1" stop-color="{deep}" stop-opacity="0"/>')
     else:
-        stops = (f'<stop offset="0.25" stop-color="{deep}" stop-opacity="0.92"/><stop offset="0.62" stop-color="{pale}" stop-opacity="0.6"/>'
+        stops = (f'<stop offset="0.25" stop-color="{deep}" stop-opacity="0.78"/><stop offset="0.62" stop-color="{pale}" stop-opacity="0.55"/>'
                  f'<stop offset="0.88" stop-color="{pale}" stop-opacity="0.2"/><stop offset="1" stop-color="{pale}" stop-opacity="0"/>')
     defs = f'<radialGradient id="m-shadow" cx="{gx}" cy="{gy}" r="76" gradientUnits="userSpaceOnUse">{stops}</radialGradient>'
     defs += (f'<linearGradient id="m-shadow2" x1="214" y1="0" x2="374" y2="0" gradientUnits="userSpaceOnUse">'
@@ -354,7 +354,7 @@ def irises(n):
 # ------------------------------------------------------------------ eyelashes (eye canvas)
 # (lash count, length, curl, liner width, wing length, lower lashes, colour)
 LASHES = [(7, 12, 0.5, 5, 0, 0, '#1A0B06'), (9, 15, 0.6, 5, 10, 0, '#1A0B06'), (5, 18, 0.8, 6, 0, 3, '#140A05'),
-          (11, 10, 0.3, 4, 0, 0, '#2A130A'), (8, 14, 0.5, 6, 0, 0, '#2A130A'), (12, 20, 0.7, 5, 14, 4, '#0B0503'),
+          (11, 10, 0.3, 4, 0, 0, '#2A130A'), (9, 17, 0.6, 7, 8, 0, '#1A0B06'), (12, 20, 0.7, 5, 14, 4, '#0B0503'),
           (6, 16, 0.9, 4, 6, 0, '#3A1A0E'), (10, 13, 0.4, 8, 22, 0, '#0B0503'), (7, 22, 0.8, 5, 0, 5, '#1A0B06'),
           (14, 12, 0.5, 4, 0, 3, '#1A0B06'), (9, 17, 0.6, 7, 16, 0, '#1C1040'), (6, 24, 1.0, 5, 0, 0, '#0B0503'),
           (10, 16, 0.6, 5, 8, 4, '#3A1A0E'), (8, 19, 0.7, 9, 26, 2, '#0B0503'), (13, 18, 0.8, 5, 12, 5, '#1A0B06')]
@@ -370,7 +370,7 @@ def _lash_strands(base, normals, count, length, curl, colour, width, down=False)
         L = length * (0.55 + 0.6 * (1 - t))  # the outer lashes are the long ones
         out_x = -(0.35 + 0.5 * (1 - t))       # they sweep out, away from the nose
         tipx = x + (nx + out_x) * L * 0.6
-        tipy = y + ny * L
+        tipy = min(max(y + ny * L, 344), 458)  # inside the eye canvas
         cx, cy = x + nx * L * 0.5 + out_x * L * curl * 0.9, y + ny * L * 0.5
         w = width * (0.9 if down else 1.0)
         out.append(f'<path d="M {n_(x - w)} {n_(y)} Q {n_(cx)} {n_(cy)} {n_(tipx)} {n_(tipy)} Q {n_(cx + w * 0.5)} {n_(cy + (0 if down else 1))} {n_(x + w)} {n_(y)} Z" fill="{colour}"/>')
@@ -395,8 +395,8 @@ def eyelash(n, closed=False):
     if not closed:
         lid = curve_points(LIDS_UP, 24)
         band = path_of(LIDS_UP)
-        strands = _lash_strands(lid, _line_normals(lid, up=True), count, length, curl, colour, 2.2)
-        body = (f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner}" stroke-linecap="round"/>' + strands)
+        strands = _lash_strands(lid, _line_normals(lid, up=True), count, length * 1.2, curl, colour, 3.0)
+        body = (f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner + 1.5}" stroke-linecap="round"/>' + strands)
         if wing:
             body += (f'<path d="M 244 400 C 236 394 {244 - wing * 0.7:.1f} {388 - wing * 0.35:.1f} {240 - wing:.1f} {382 - wing * 0.55:.1f} '
                      f'C {246 - wing * 0.6:.1f} {392 - wing * 0.2:.1f} 240 402 246 408 Z" fill="{colour}"/>')
@@ -410,7 +410,7 @@ def eyelash(n, closed=False):
     else:
         lid = curve_points(LID_CLOSED, 24)
         band = path_of(LID_CLOSED)
-        strands = _lash_strands(lid, _line_normals(lid, up=False), count, length * 0.72, curl * 0.7, colour, 2.0, down=True)
+        strands = _lash_strands(lid, _line_normals(lid, up=False), count, length * 0.8, curl * 0.7, colour, 2.6, down=True)
         body = f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner}" stroke-linecap="round"/>' + strands
         if wing:
             body += (f'<path d="M 244 410 C 236 408 {240 - wing * 0.8:.1f} {402 - wing * 0.3:.1f} {238 - wing:.1f} {396 - wing * 0.5:.1f} '
@@ -420,7 +420,7 @@ def eyelash(n, closed=False):
 
 # ------------------------------------------------------------------ eyebrows
 # (arch height, peak position 0..1 from the inner end, inner width, tail width, lift of the tail, colour, feathered)
-BROWS = [(7, 0.55, 9, 3, 0, '#4A2A1A', False), (11, 0.6, 10, 3, -3, '#2A170F', True), (4, 0.5, 12, 5, 2, '#5A3420', False),
+BROWS = [(8, 0.55, 11, 3.5, 0, '#3A2012', False), (11, 0.6, 10, 3, -3, '#2A170F', True), (4, 0.5, 12, 5, 2, '#5A3420', False),
          (9, 0.65, 7, 2, -4, '#3A2416', False), (6, 0.5, 13, 4, 0, '#1C100A', True), (13, 0.62, 9, 2.5, -2, '#6E4630', False),
          (3, 0.45, 10, 6, 3, '#3A2416', True), (8, 0.7, 11, 3, -6, '#24140C', False), (10, 0.55, 6, 2, -1, '#7A4A2A', False),
          (5, 0.6, 14, 4, 1, '#2A170F', False), (12, 0.5, 8, 3, 0, '#4E2E1F', True), (7, 0.68, 12, 2, -5, '#5A3420', False),
@@ -453,7 +453,7 @@ def eyebrow(n):
 
 # ------------------------------------------------------------------ bindi
 BINDIS = ['dot', 'drop', 'moon', 'vee', 'star', 'flower', 'cluster', 'line', 'heart', 'diamond', 'paisley', 'arch',
-          'dot', 'flower', 'star']
+          'trio', 'sun', 'pearldrop']
 BINDI_STONES = ['ruby', 'ruby', 'emerald', 'ruby', 'sapphire', 'pink', 'ruby', 'amethyst', 'pink', 'emerald', 'topaz', 'ruby',
                 'turquoise', 'topaz', 'ruby']
 
@@ -490,6 +490,14 @@ def bindi(n):
         b = (f'<path d="M {x + 2} {y + 10} C {x - 12} {y + 10} {x - 12} {y - 8} {x - 2} {y - 12} C {x + 4} {y - 15} {x + 8} {y - 22} {x + 6} {y - 26} '
              f'C {x + 16} {y - 18} {x + 14} {y + 10} {x + 2} {y + 10} Z" fill="url(#m-{st})" stroke="{edge}" stroke-width="1.1"/>'
              + beads([(x + 1, y - 1)], 2.6, 'url(#goldBall)'))
+    elif shape == 'trio':
+        b = ''.join(gem(x, y + dy, r, st) for dy, r in ((-14, 3.2), (-3, 4.4), (10, 5.8)))
+    elif shape == 'sun':
+        rays = ''.join(f'<path d="M {n_(x + 8 * math.cos(a))} {n_(y + 8 * math.sin(a))} L {n_(x + 14 * math.cos(a))} {n_(y + 14 * math.sin(a))}"/>'
+                       for a in [i * math.pi / 4 for i in range(8)])
+        b = f'<g stroke="#C7861A" stroke-width="3" stroke-linecap="round">{rays}</g>' + setting(x, y, 5.5, st)
+    elif shape == 'pearldrop':
+        b = beads([(x, y - 12)], 3.6, 'url(#pearl)', '#C9B79A', 0.7) + gold_line(f'M {x} {y - 8} L {x} {y - 3}', 1.2) + gem(x, y + 5, 7, st, 'drop')
     else:  # arch of small stones over a dot
         b = (beads([(x + 12 * math.cos(a), y + 4 - 12 * math.sin(a)) for a in [math.pi * (i + 0.5) / 6 for i in range(6)]], 1.9, 'url(#goldBall)')
              + gem(x, y + 3, 5.5, st))
@@ -773,7 +781,8 @@ BACK_WAVES = ('M 384 100 C 522 100 612 194 612 330 C 614 440 630 540 640 640 C 6
               'C 128 780 118 720 128 640 C 138 540 154 440 156 330 C 156 194 246 100 384 100 Z')
 BACK_SHORT = ('M 384 96 C 530 96 614 200 612 336 C 612 420 606 470 596 520 C 560 540 210 540 172 520 '
               'C 162 470 156 420 156 336 C 154 200 238 96 384 96 Z')
-BACK_CURLS = ('M 384 80 C 540 70 640 190 636 340 C 652 420 630 470 652 540 C 668 600 640 660 646 700 L 122 700 '
+BACK_CURLS = ('M 384 80 C 540 70 640 190 636 340 C 652 420 630 470 652 540 C 668 600 640 660 646 700 '
+              'C 648 740 620 760 596 748 C 560 770 208 770 172 748 C 148 760 120 740 122 700 '
               'C 128 660 100 600 116 540 C 138 470 116 420 132 340 C 128 190 228 70 384 80 Z')
 
 
@@ -916,7 +925,7 @@ REGION = {'hair': (120, 60, 528, 800), 'eyes': (240, 374, 110, 76), 'eye_shadow'
           'eyelash': (214, 344, 140, 110), 'close_eyelash': (196, 380, 166, 80), 'eyebrow': (252, 314, 86, 56),
           'blush': (230, 470, 130, 96), 'lips': (334, 548, 98, 66), 'erring': (148, 478, 84, 104),
           'necklace': (270, 684, 228, 236), 'bindi': (362, 318, 50, 50), 'nathdi': (386, 476, 56, 60),
-          'tikka': (318, 150, 132, 172)}
+          'tikka': (330, 196, 108, 124)}
 
 
 def item(family, n):

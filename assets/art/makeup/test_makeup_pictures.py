@@ -55,6 +55,22 @@ class Layers(unittest.TestCase):
             self.assertEqual(bare, [], f'lips {n}')
 
 
+class FullBody(unittest.TestCase):
+    def test_a_variant_lands_on_the_full_body_figures_own_landmarks(self):
+        import subprocess
+        sys.path.insert(0, str(HERE))
+        import makeup_model as M
+        from fig_paint import svg_doc
+        # dress-up points (game units, canvas 768 x 1024): the nose ring and the forehead jewel
+        for family, n, (x, y) in (('nathdi', 2, (391, 818)), ('tikka', 1, (384, 917))):
+            defs, body = M.full_body(family, n)
+            png = subprocess.run(['rsvg-convert', '-f', 'png'], input=svg_doc(768, 1024, body, defs).encode(),
+                                 capture_output=True, check=True).stdout
+            pic = probe.Picture(768, 1024, probe.decode_rgba(png))
+            near = pic.box_alpha(x - 6, 1024 - y - 6, x + 7, 1024 - y + 7)
+            self.assertGreater(max(near), 150, f'{family} {n} near game ({x}, {y})')
+
+
 class Canvases(unittest.TestCase):
     def test_thumbnails_fit_the_side_desk_pitch_and_desks_the_shelf(self):
         rows = probe.table(HERE)

@@ -51,7 +51,7 @@ def content(family, n):
             over = eye_context() + lash_line()
         else:
             under = eye_context()
-    elif family in ('eyebrow', 'blush', 'bindi', 'nathdi'):
+    elif family in ('eyebrow', 'blush', 'bindi', 'nathdi', 'tikka'):
         back = skin_disc()
         if family == 'nathdi':
             under = ('<path d="M 370 496 C 376 503 392 504 398 497" fill="none" stroke="#AE6B45" stroke-width="3" stroke-linecap="round"/>'
@@ -68,7 +68,9 @@ def content(family, n):
                  '<g fill="#2A130A"><ellipse cx="293" cy="412" rx="20" ry="24"/><ellipse cx="474" cy="412" rx="20" ry="24"/></g>'
                  '<path d="M 354 572 C 370 590 398 590 414 572" fill="none" stroke="#C2555C" stroke-width="8" stroke-linecap="round"/>')
         defs += kit.linear('t-skinS', [(0, SK['SKL']), (1, SK['SKB'])])
-    return defs, back, under + body + over, M.REGION['close_eyelash' if family == 'close_eyelash' else family]
+    if family in ('blush', 'eye_shadow'):
+        body += body.replace(f'id="{family}_{n}"', '', 1)  # a soft wash reads too faint at this size: twice
+    return defs, back, under + body + over, M.REGION[family]
 
 
 def svg(**args):

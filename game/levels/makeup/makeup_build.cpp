@@ -1,5 +1,5 @@
 // The makeup studio's set-up: everything the level ever shows is built here, once, in drawing order;
-// and the blink, which only shows and hides the face layers.
+// and the blink, which shows and hides face layers and never changes their pictures.
 #include "levels/makeup/makeup_scene.h"
 
 #include "shell/effects.h"
@@ -14,7 +14,7 @@ using namespace makeup;
 MakeUpScene::MakeUpScene() {
     for (const HueMode& m : kHueModes) *m.angle = 0;
 
-    hueSlider = addHueSlider(*this, kSliderParked, DesignScale, 40, [this](eng::ui::Slider& s) { valueChanged(s); });
+    hueSlider = addHueSlider(*this, kSliderParked, DesignScale, kSliderZ, [this](eng::ui::Slider& s) { valueChanged(s); });
 
     background = addSprite("makeup_bg.png", {}, 0);
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
@@ -66,8 +66,7 @@ void MakeUpScene::buildShelfAndDesk() {
 // The blink: closed for 0.3 s out of every 3.3 s. The brows drop a unit with the lids, and the eye
 // shadow rises over the lids so the closed eyes keep their colour.
 void MakeUpScene::Close_Char() {
-    eng::Sprite* brows = face(Face::eyebrowLayer);
-    brows->setPosition(brows->position().x, brows->position().y - kBrowShift);
+    shiftBrows(-kBrowShift);
     reorderChild(face(Face::eyeShadowLayer), kShadowClosedZ);
     eyesClosed = true;
     for (const FaceRow& r : kFaceRows)
@@ -76,13 +75,20 @@ void MakeUpScene::Close_Char() {
 }
 
 void MakeUpScene::Open_Char() {
-    eng::Sprite* brows = face(Face::eyebrowLayer);
-    brows->setPosition(brows->position().x, brows->position().y + kBrowShift);
+    shiftBrows(kBrowShift);
     reorderChild(face(Face::eyeShadowLayer), kShadowOpenZ);
     eyesClosed = false;
     for (const FaceRow& r : kFaceRows)
         if (r.blink != Blinks::None) face(r.face)->setVisible(r.blink == Blinks::Open);
     scheduleOnce("Close_Char", kOpenFor, [this] { Close_Char(); });
+}
+
+// The idle bob owns the brows' position and rewrites it every frame, so a shift made there would be
+// lost at once; the shift is made on the anchor instead, which the bob leaves alone.
+void MakeUpScene::shiftBrows(float dy) {
+    eng::Sprite* brows = face(Face::eyebrowLayer);
+    const float h = brows->contentSize().height * brows->scaleY();
+    if (h > 0) brows->setAnchor({brows->anchor().x, brows->anchor().y - dy / h});
 }
 
 } // namespace game

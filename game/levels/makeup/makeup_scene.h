@@ -63,6 +63,7 @@ private:
     void buildShelfAndDesk();
     void Close_Char();
     void Open_Char();
+    void shiftBrows(float dy); // raw layer units, up positive
 
     // Touch handling: one pass over every target.
     void touchBegan(eng::Touch& t) override;

@@ -165,7 +165,7 @@ inline constexpr std::array<CategoryRow, kCategories> kCategoryRows{{
     {Cat::noseRing, "nathdi_desk.png", 5, {545, 110}, -455, {1200, 110}, "makeup_nathdi_thumb_%d.png", 15,
      Face::noseRingLayer, "makeup_nathdi_%d.png", nullptr, true, false, &BRIDGE_NATHADI, 0, false,
      "Tool_Nose_Sound.mp3", kMagic, {1, {{{410, 525}}}}, {1, {{{410, 525}}}}, true},
-    {Cat::foreheadJewel, "tikka_desk.png", 6, {384, 110}, 0, {1200, 110}, "makeup_tikka_thumb_%d.png", 15,
+    {Cat::foreheadJewel, "tikka_desk.png", 6, {384, 110}, 0 /* the last page: never leaves */, {1200, 110}, "makeup_tikka_thumb_%d.png", 15,
      Face::foreheadJewelLayer, "makeup_tikka_%d.png", nullptr, true, false, &BRIDGE_TIKO, 0, false,
      "Tool_Tikka_Sound.mp3", kMagic, {1, {{{396, 774}}}}, {1, {{{396, 774}}}}, true},
 }};
@@ -208,6 +208,7 @@ inline const ThumbDeskSetup kSideDesk{kSlots, DeskWaiting::Parked, kThumbPark, 0
 
 // The hue slider, the level-complete button.
 inline constexpr eng::Vec2 kSliderShown{100, 512}, kSliderParked{5000, 5000};
+inline constexpr int kSliderZ = 40;
 inline constexpr float kHueReset = 0.2f;
 inline constexpr eng::Vec2 kDoneShown{600, 850}, kDoneParked{5000000, 5000000};
 inline constexpr float kExitFade = 0.5f;

@@ -1,6 +1,6 @@
-// One tap on a paging arrow, for the ToolShelf and the SideDesk alike: pages 0..pages-1, a tap past
-// either end holds the page and changes nothing else; a step onto the first or last page dims the
-// arrow that leads nowhere now, and a step off it brightens that arrow again.
+// One tap on a ToolShelf arrow: pages 0..pages-1, a tap past either end holds the page and changes
+// nothing else; a step onto the first or last page dims the arrow that leads nowhere now, and a step
+// off it brightens that arrow again.
 #pragma once
 
 namespace game::makeup {
