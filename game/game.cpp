@@ -5,6 +5,7 @@
 #include "levels/card/card_make.h"
 #include "levels/dressup/dressup_scene.h"
 #include "levels/makeup/makeup_scene.h"
+#include "levels/mehndi/mehndi_scene.h"
 #include "levels/ring/ring_make.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
@@ -22,6 +23,8 @@ void registerScenes() {
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
     eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
     eng::registerScene(DressUpScene::kName, &DressUpScene::createScene);
+    eng::registerScene(HandScene::kName, &HandScene::createScene);
+    eng::registerScene(LagScene::kName, &LagScene::createScene);
 }
 
 int start(eng::Engine& engine) {

@@ -6,6 +6,7 @@
 
 #include "levels/card/card_tables.h"
 #include "levels/makeup/makeup_scene.h"
+#include "levels/mehndi/mehndi_scene.h"
 #include "scene/sprite.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,54 @@ struct Player {
         st.tap({65, 700});  // bangles
         st.tap({710, 700}); // bangles 1
         st.tap({700, 60});  // tick
+    }
+    // A design point at this window's width (the mehndi levels stretch by the width factor).
+    eng::Vec2 at(float x, float y) const { return {x * st.engine().visibleSize().width / 768, y}; }
+    game::MehndiScene* mehndi() const { return dynamic_cast<game::MehndiScene*>(st.scene()->children().front()); }
+    // Opens a mehndi family's panel (1 design, 2 nails, 3 ring, 4 bangles or anklet) from whichever
+    // shelf page shows, picks variant v (the panel's second page for 6 to 10) and closes it again.
+    void pickMehndi(int family, int v, bool close = true) {
+        game::MehndiScene* level = mehndi();
+        ASSERT_NE(level, nullptr);
+        const auto f = static_cast<game::mehndi::Family>(family);
+        const float x = level->desk(f)->position().x;
+        if (x > st.engine().visibleSize().width || x < 0) {
+            st.tap(at(x > 0 ? 714 : 55, 235));
+            st.seconds(1.1f);
+        }
+        st.tap(level->desk(f));
+        st.seconds(0.6f);
+        if (v > 5) {
+            st.tap(at(714, 235));
+            st.seconds(0.6f);
+        }
+        st.tap(level->thumb(f, v));
+        if (close) {
+            st.tap(at(384, 235));
+            st.seconds(0.6f);
+        }
+    }
+    // Holds the cone and strokes it to and fro over the picture, one move a frame, then lets go.
+    void strokeCone(int moves) {
+        st.touchDown(at(400, 400));
+        st.frames(1);
+        for (int i = 0; i < moves; ++i) {
+            st.touchMove(at(i % 2 ? 500 : 300, 450 + float(i % 60) * 5));
+            st.frames(1);
+        }
+        st.touchUp(at(400, 450));
+        st.frames(1);
+    }
+    // A mehndi level the way its desks show it: a design stroked in full, a nail colour, a ring and
+    // the bangles (anklet) from the panel's second page; the next button is then there.
+    void playMehndi() {
+        pickMehndi(1, 3, false);
+        strokeCone(90);
+        st.tap(at(384, 235));
+        st.seconds(0.6f);
+        pickMehndi(2, 2);
+        pickMehndi(3, 3);
+        pickMehndi(4, 9);
     }
     // From the card's design to the posted envelope, following the hand.
     void foldAndPost() {

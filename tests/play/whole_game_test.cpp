@@ -17,6 +17,24 @@
 
 namespace {
 
+// Levels 4 and 5 through their next buttons, ending in the makeup level (or on the leg while the
+// makeup level is not in the game yet).
+void playBothMehndiLevels(stage::Stage& st, Player& player) {
+    ASSERT_EQ(st.sceneType(), "HandScene");
+    player.playMehndi();
+    EXPECT_EQ(player.mehndi()->layerOf(game::mehndi::Family::Mehndi)->opacity(), 255); // drawn in full
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(game::SELECTED_CHAR, 5), 1);
+    st.tap({700, 850});
+    st.seconds(1.0f);
+    ASSERT_EQ(st.sceneType(), "LagScene");
+    player.playMehndi();
+    EXPECT_EQ(player.mehndi()->layerOf(game::mehndi::Family::Mehndi)->opacity(), 255);
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(game::SELECTED_CHAR, 6), 1);
+    st.tap({700, 850});
+    st.seconds(1.0f);
+    EXPECT_EQ(st.sceneType(), game::sceneExists(game::SceneId::MakeUpScene) ? "MakeUpScene" : "LagScene");
+}
+
 TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelaunch) {
     RecordingActivity java;
     const auto data = std::filesystem::temp_directory_path() / ("marigold-game-" + std::to_string(::getpid()));
@@ -66,6 +84,7 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         } else {
             EXPECT_EQ(st.sceneType(), "Ring_Make_2"); // the spa is not in the game yet
         }
+        if (st.sceneType() == "HandScene") playBothMehndiLevels(st, player); // the spa's next button leads here
 
         // The makeup studio, through the map's sixth card: levels 3 to 5 that are not in the game yet
         // are taken as played (their unlocks given), as their own finish would.
@@ -115,6 +134,52 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 8), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 2), 0);
         EXPECT_EQ(game::SELECTED_CHAR, 1);
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(WholeGame, ABrideWhoseSpaIsDoneOpensTheHandFromTheMapAndFinishesBothMehndiLevels) {
+    RecordingActivity java;
+    const auto data = std::filesystem::temp_directory_path() / ("marigold-mehndi-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    {
+        game::resetToLaunchValues();
+        game::registerScenes();
+        stage::Stage st({.dataDir = data});
+        Player player{st};
+        game::GameApplication app(st.engine());
+        app.applicationDidFinishLaunching();
+        game::SELECTED_CHAR = 2;
+        game::UnlockNextLevel(4); // as the spa's completion writes it
+        st.seconds(3.0f);
+        player.tapPicture("mainscreen_play_btn.png");
+        st.seconds(2.5f);
+        player.tapPicture("Select_Character_2.png");
+        st.seconds(1.0f);
+        player.tapPicture("next.png");
+        st.seconds(1.0f);
+        player.tapPicture("Select_Character_2.png");
+        st.seconds(1.0f);
+        ASSERT_EQ(st.sceneType(), "Level_Screen");
+        for (int page = 1; page < 4; ++page) {
+            player.tapPicture("next.png");
+            st.seconds(1.2f);
+        }
+        player.tapPicture("LS_lvl_5.png"); // still locked: nothing happens
+        st.seconds(0.5f);
+        EXPECT_EQ(st.sceneType(), "Level_Screen");
+        player.tapPicture("LS_lvl_4.png");
+        st.seconds(1.5f);
+        playBothMehndiLevels(st, player);
+    }
+    {
+        game::resetToLaunchValues();
+        stage::Stage st({.dataDir = data});
+        game::GameApplication app(st.engine());
+        app.applicationDidFinishLaunching();
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 5), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 6), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 5), 0);
     }
     std::filesystem::remove_all(data);
 }

@@ -1,0 +1,394 @@
+"""What the bride wears on the hand and foot, drawn on the models' landmarks: nail polish on the nail
+plates, a ring on the ring finger or a toe ring on the second toe, a stack of bangles on the wrist or
+an anklet on the ankle. Each family has ten variants; polishes differ by colour and finish, the rest
+by design. Every function returns (defs, body) in screen units; ids carry a 'j-' prefix.
+
+The same pieces are drawn small, standing on their own, for the thumbnails (the *_alone functions).
+"""
+
+import math
+
+import palette as pal
+import svgkit as kit
+from svgkit import num as n
+
+# ---- nail polish: (light, base, shade, edge, finish) --------------------------------------------
+POLISH = [
+    ('#FF8A9A', '#E0203E', '#9E0E26', '#7A0A1C', 'gloss'),    # 1 classic red
+    ('#FFC2D8', '#F5679E', '#C2306A', '#9A1F52', 'gloss'),    # 2 candy pink
+    ('#FFC6A8', '#FF7A52', '#D2482A', '#A0341C', 'gloss'),    # 3 coral
+    ('#D46A86', '#8E1238', '#560820', '#3E0616', 'gloss'),    # 4 maroon
+    ('#F7A3E6', '#D5319F', '#8E1470', '#6A0E54', 'gloss'),    # 5 magenta
+    ('#FFF3B8', '#F4C03E', '#B87714', '#8A5A10', 'glitter'),  # 6 gold glitter
+    ('#FFE7DA', '#F2BFA8', '#D49680', '#B07864', 'gloss'),    # 7 nude
+    ('#D9B8FF', '#9A5CE0', '#5E2CA0', '#46207A', 'shimmer'),  # 8 lilac shimmer
+    ('#FFD27A', '#FF9A1F', '#D86A00', '#A04E00', 'gloss'),    # 9 marigold
+    ('#FFFFFF', '#FBEFF3', '#E9CDD8', '#C9A2B2', 'french'),   # 10 french tips
+]
+
+
+def polish_defs(v):
+    light, base, shade, edge, finish = POLISH[v - 1]
+    d = kit.radial('j-pol', [(0, light), (0.5, base), (1, shade)], 0.36, 0.28, 0.85)
+    if finish == 'glitter':
+        d += ('<pattern id="j-glit" width="7" height="7" patternUnits="userSpaceOnUse">'
+              '<circle cx="2" cy="2" r="1.1" fill="#FFFFFF" opacity="0.9"/>'
+              '<circle cx="5.5" cy="5" r="0.8" fill="#FFF6C8"/></pattern>')
+    if finish == 'shimmer':
+        d += kit.linear('j-shim', [(0, '#FFFFFF', 0.0), (0.5, '#FFFFFF', 0.55), (1, '#FFFFFF', 0.0)], 0, 0, 1, 1)
+    return d
+
+
+def polish_nail(path, rx, ry, v):
+    """one nail plate painted, drawn upright round (0, 0) with the free edge up"""
+    light, base, shade, edge, finish = POLISH[v - 1]
+    out = [f'<path d="{path}" fill="url(#j-pol)" stroke="{edge}" stroke-width="1.3"/>']
+    if finish == 'glitter':
+        out.append(f'<path d="{path}" fill="url(#j-glit)"/>')
+    if finish == 'shimmer':
+        out.append(f'<path d="{path}" fill="url(#j-shim)"/>')
+    if finish == 'french':
+        # a nude bed with a white free edge
+        out[0] = f'<path d="{path}" fill="#F6CFC6" stroke="#D8A09A" stroke-width="1.2"/>'
+        out.append(f'<path d="M {n(-rx)} {n(-ry * 0.35)} Q 0 {n(-ry * 0.05)} {n(rx)} {n(-ry * 0.35)} '
+                   f'L {n(rx)} {n(-ry * 0.7)} C {n(rx * 0.6)} {n(-ry * 1.02)} {n(-rx * 0.6)} {n(-ry * 1.02)} {n(-rx)} {n(-ry * 0.7)} Z" '
+                   'fill="#FFFFFF" stroke="#E6D2DA" stroke-width="0.8"/>')
+    out.append(f'<ellipse cx="{n(-rx * 0.34)}" cy="{n(-ry * 0.12)}" rx="{n(rx * 0.17)}" ry="{n(ry * 0.46)}" '
+               'fill="#FFFFFF" opacity="0.75"/>')
+    out.append(f'<circle cx="{n(rx * 0.35)}" cy="{n(ry * 0.45)}" r="{n(max(1.0, rx * 0.1))}" fill="#FFFFFF" opacity="0.5"/>')
+    return ''.join(out)
+
+
+def nails(limb, v):
+    v = int(v)
+    out = []
+    for d in limb.digits:
+        path, tr = d.nail_path(0.6)
+        _, _, rx, ry, _ = d.nail()
+        out.append(f'<g transform="{tr}">{polish_nail(path, rx + 0.6, ry + 0.6, v)}</g>')
+    return polish_defs(v), ''.join(out)
+
+
+def polish_bottle(v):
+    """a polish bottle with its colour and a brush cap, about 60 x 90 round (0, 0)"""
+    light, base, shade, edge, finish = POLISH[v - 1]
+    body = ('M -24 -6 C -26 10 -26 30 -20 38 L 20 38 C 26 30 26 10 24 -6 C 22 -14 14 -16 8 -16 '
+            'L -8 -16 C -14 -16 -22 -14 -24 -6 Z')
+    out = [kit.linear('j-cap', [(0, '#7A5A6A'), (0.5, '#3A2430'), (1, '#1E1218')], 0, 0, 1, 0),
+           kit.linear('j-glass', [(0, '#FFFFFF', 0.7), (0.3, '#FFFFFF', 0.1), (1, '#FFFFFF', 0.0)], 0, 0, 1, 0)]
+    defs = ''.join(out) + polish_defs(v)
+    fill = 'url(#j-pol)' if finish != 'french' else '#FFFFFF'
+    b = [f'<ellipse cx="0" cy="42" rx="26" ry="5" fill="{pal.SHADOW}" opacity="0.25"/>',
+         f'<path d="{body}" fill="{fill}" stroke="{edge}" stroke-width="2"/>']
+    if finish == 'glitter':
+        b.append(f'<path d="{body}" fill="url(#j-glit)"/>')
+    b += [f'<path d="{body}" fill="url(#j-glass)"/>',
+          '<path d="M -16 -2 C -18 10 -18 24 -14 32" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.7" fill="none"/>',
+          '<rect x="-9" y="-24" width="18" height="10" rx="2" fill="#E8C7D2" stroke="#9A6A7A" stroke-width="1.4"/>',
+          '<path d="M -8 -24 L -6 -52 C -6 -56 6 -56 6 -52 L 8 -24 Z" fill="url(#j-cap)" stroke="#1E1218" stroke-width="1.4"/>',
+          '<path d="M -3 -50 L -2 -28" stroke="#FFFFFF" stroke-width="2" opacity="0.45" stroke-linecap="round"/>']
+    return defs, ''.join(b)
+
+
+# ---- rings --------------------------------------------------------------------------------------
+# (metal, stone, style): metal gold | rose | silver; stone ruby | emerald | diamond | pearl | sapphire
+RINGS_HAND = [
+    ('gold', 'ruby', 'solitaire'), ('gold', 'diamond', 'halo'), ('gold', 'emerald', 'flower'),
+    ('rose', 'pearl', 'solitaire'), ('gold', 'ruby', 'kundan'), ('silver', 'sapphire', 'halo'),
+    ('gold', 'none', 'twist'), ('gold', 'ruby', 'heart'), ('gold', 'emerald', 'cluster'), ('rose', 'diamond', 'double'),
+]
+RINGS_FOOT = [
+    ('silver', 'none', 'coil'), ('silver', 'ruby', 'flower'), ('silver', 'none', 'beads'), ('gold', 'none', 'coil'),
+    ('silver', 'emerald', 'solitaire'), ('silver', 'none', 'leaf'), ('silver', 'pearl', 'cluster'),
+    ('gold', 'ruby', 'flower'), ('silver', 'sapphire', 'double'), ('silver', 'none', 'twist'),
+]
+METAL = {'gold': ('#FFF3B8', '#F4C03E', '#B87714', '#7A4C08'),
+         'rose': ('#FFE6D8', '#EFA58C', '#B8634C', '#7A3A2A'),
+         'silver': ('#FFFFFF', '#DCE2EA', '#8C96A8', '#4E5668')}
+STONE = {'ruby': pal.RUBY, 'emerald': pal.EMERALD, 'pearl': pal.PEARL,
+         'diamond': ('#FFFFFF', '#E6F4FF', '#9CC4E4', '#6A8EB0'), 'sapphire': ('#A8C8FF', '#2E5FD8', '#142E80', '#0E2060')}
+
+
+def metal_defs(metal):
+    light, base, shade, edge = METAL[metal]
+    return (kit.linear('j-m', [(0, light), (0.45, base), (1, shade)]) +
+            kit.linear('j-mH', [(0, shade), (0.5, light), (1, shade)], 0, 0, 1, 0) +
+            kit.radial('j-mBall', [(0, '#FFFFFF'), (0.35, light), (0.7, base), (1, shade)], 0.35, 0.3, 0.75))
+
+
+def stone_defs(stone):
+    if stone == 'none':
+        return ''
+    light, base, shade, edge = STONE[stone]
+    return kit.radial('j-st', [(0, light), (0.5, base), (1, shade)], 0.35, 0.3, 0.8)
+
+
+def gem(x, y, r, stone, shape='round'):
+    if stone == 'none':
+        return ''
+    edge = STONE[stone][3]
+    if shape == 'heart':
+        d = (f'M {n(x)} {n(y + r)} C {n(x - r * 1.6)} {n(y - r * 0.2)} {n(x - r * 0.7)} {n(y - r * 1.3)} {n(x)} {n(y - r * 0.45)} '
+             f'C {n(x + r * 0.7)} {n(y - r * 1.3)} {n(x + r * 1.6)} {n(y - r * 0.2)} {n(x)} {n(y + r)} Z')
+        s = f'<path d="{d}" fill="url(#j-st)" stroke="{edge}" stroke-width="1.2"/>'
+    else:
+        s = f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(r)}" fill="url(#j-st)" stroke="{edge}" stroke-width="1.2"/>'
+    return s + f'<circle cx="{n(x - r * 0.35)}" cy="{n(y - r * 0.35)}" r="{n(r * 0.28)}" fill="#FFFFFF" opacity="0.85"/>'
+
+
+def ring_top(metal, stone, style, k=1.0):
+    """the ring's face, seen from above, round (0, 0); k scales it (toe rings are smaller)"""
+    edge = METAL[metal][3]
+    out = []
+    if style in ('solitaire', 'halo'):
+        if style == 'halo':
+            for i in range(10):
+                a = math.radians(i * 36)
+                out.append(f'<circle cx="{n(math.cos(a) * 12 * k)}" cy="{n(math.sin(a) * 12 * k)}" r="{n(3 * k)}" '
+                           'fill="#FFFFFF" stroke="#9CB4CC" stroke-width="0.8"/>')
+        out.append(f'<circle cx="0" cy="0" r="{n(10 * k)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="1.2"/>')
+        for i in range(4):
+            a = math.radians(45 + i * 90)
+            out.append(f'<circle cx="{n(math.cos(a) * 8.5 * k)}" cy="{n(math.sin(a) * 8.5 * k)}" r="{n(2 * k)}" fill="url(#j-mBall)"/>')
+        out.append(gem(0, 0, 7.5 * k, stone))
+    elif style == 'flower':
+        for i in range(6):
+            a = math.radians(i * 60)
+            out.append(f'<circle cx="{n(math.cos(a) * 8 * k)}" cy="{n(math.sin(a) * 8 * k)}" r="{n(5.5 * k)}" '
+                       f'fill="url(#j-mBall)" stroke="{edge}" stroke-width="1"/>')
+        out.append(gem(0, 0, 5.5 * k, stone if stone != 'none' else 'ruby'))
+    elif style == 'kundan':
+        out.append(f'<rect x="{n(-13 * k)}" y="{n(-10 * k)}" width="{n(26 * k)}" height="{n(20 * k)}" rx="{n(6 * k)}" '
+                   f'fill="url(#j-m)" stroke="{edge}" stroke-width="1.2"/>')
+        out.append(gem(0, 0, 6 * k, stone))
+        for x in (-9, 9):
+            out.append(gem(x * k, 0, 3 * k, 'emerald'))
+        out += [f'<circle cx="{n(x * k)}" cy="{n(12.5 * k)}" r="{n(2.2 * k)}" fill="#FBF3E4" stroke="#C9B79A" stroke-width="0.6"/>'
+                for x in (-8, 0, 8)]
+    elif style == 'heart':
+        out.append(f'<circle cx="0" cy="0" r="{n(11 * k)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="1.2"/>')
+        out.append(gem(0, 0, 7.5 * k, stone, 'heart'))
+    elif style == 'cluster':
+        for x, y, r in ((-7, -4, 5), (7, -4, 5), (0, 6, 5.5), (0, -9, 3.5)):
+            out.append(gem(x * k, y * k, r * k, stone if stone != 'none' else 'pearl'))
+    elif style == 'double':
+        for y in (-5, 5):
+            out.append(f'<rect x="{n(-16 * k)}" y="{n((y - 3) * k)}" width="{n(32 * k)}" height="{n(6 * k)}" rx="{n(3 * k)}" '
+                       f'fill="url(#j-mH)" stroke="{edge}" stroke-width="1"/>')
+        for x in (-9, -3, 3, 9):
+            out.append(gem(x * k, 0, 2.6 * k, stone if stone != 'none' else 'diamond'))
+    elif style == 'twist':
+        for i in range(5):
+            x = (-12 + i * 6) * k
+            out.append(f'<ellipse cx="{n(x)}" cy="0" rx="{n(4 * k)}" ry="{n(8 * k)}" transform="rotate(30 {n(x)} 0)" '
+                       f'fill="url(#j-mH)" stroke="{edge}" stroke-width="1"/>')
+    elif style == 'coil':
+        for y in (-6, 0, 6):
+            out.append(f'<path d="M {n(-17 * k)} {n(y * k)} Q 0 {n((y + 3) * k)} {n(17 * k)} {n(y * k)}" fill="none" '
+                       f'stroke="{edge}" stroke-width="{n(5.5 * k)}" stroke-linecap="round"/>'
+                       f'<path d="M {n(-17 * k)} {n(y * k)} Q 0 {n((y + 3) * k)} {n(17 * k)} {n(y * k)}" fill="none" '
+                       f'stroke="url(#j-mH)" stroke-width="{n(3.8 * k)}" stroke-linecap="round"/>')
+    elif style == 'beads':
+        for x in (-13, -6.5, 0, 6.5, 13):
+            out.append(f'<circle cx="{n(x * k)}" cy="0" r="{n(3.6 * k)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.8"/>')
+    elif style == 'leaf':
+        for s in (-1, 1):
+            out.append(f'<path d="M 0 0 Q {n(s * 8 * k)} {n(-10 * k)} {n(s * 18 * k)} {n(-2 * k)} Q {n(s * 8 * k)} {n(4 * k)} 0 0 Z" '
+                       f'fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>')
+        out.append(f'<circle cx="0" cy="0" r="{n(3.5 * k)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.8"/>')
+    return ''.join(out)
+
+
+def ring_on(limb, v):
+    v = int(v)
+    metal, stone, style = (RINGS_HAND if limb.name == 'hand' else RINGS_FOOT)[v - 1]
+    d = limb.digit(limb.ring_digit)
+    x, y = d.at(limb.ring_t)
+    rot = d.angle if not d.down else d.angle + 180
+    w = d.width(limb.ring_t) / 2 + 2.5
+    edge = METAL[metal][3]
+    k = 1.0 if limb.name == 'hand' else 0.85
+    band_w = 9 * k + 2
+    band = (f'M {n(-w)} {n(-band_w / 2)} Q 0 {n(-band_w / 2 + 7)} {n(w)} {n(-band_w / 2)} '
+            f'L {n(w)} {n(band_w / 2)} Q 0 {n(band_w / 2 + 7)} {n(-w)} {n(band_w / 2)} Z')
+    body = (f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)})">'
+            f'<path d="{band}" transform="translate(0 3)" fill="#5A2A10" opacity="0.22"/>'
+            f'<path d="{band}" fill="url(#j-m)" stroke="{edge}" stroke-width="1.2"/>'
+            f'<path d="M {n(-w + 3)} {n(-band_w / 2 + 2)} Q 0 {n(-band_w / 2 + 8)} {n(w - 3)} {n(-band_w / 2 + 2)}" fill="none" '
+            'stroke="#FFFFFF" stroke-width="1.4" opacity="0.7"/>'
+            f'<g transform="translate(0 2)">{ring_top(metal, stone, style, k)}</g></g>')
+    return metal_defs(metal) + stone_defs(stone), body
+
+
+def ring_alone(limb_name, v):
+    """the ring standing on its band, seen a little from above, about 90 across round (0, 0)"""
+    metal, stone, style = (RINGS_HAND if limb_name == 'hand' else RINGS_FOOT)[int(v) - 1]
+    edge = METAL[metal][3]
+    body = (f'<ellipse cx="0" cy="30" rx="30" ry="6" fill="{pal.SHADOW}" opacity="0.22"/>'
+            f'<ellipse cx="0" cy="10" rx="28" ry="20" fill="none" stroke="{edge}" stroke-width="9"/>'
+            f'<ellipse cx="0" cy="10" rx="28" ry="20" fill="none" stroke="url(#j-mH)" stroke-width="6.5"/>'
+            '<path d="M -20 -1 Q 0 -9 20 -1" fill="none" stroke="#FFFFFF" stroke-width="1.6" opacity="0.6"/>'
+            f'<g transform="translate(0 -12) scale(1.35)">{ring_top(metal, stone, style)}</g>')
+    return metal_defs(metal) + stone_defs(stone), body
+
+
+# ---- bangles and anklets -----------------------------------------------------------------------
+# a bangle stack is a list of bangles from the hand down the forearm: (kind, colour)
+_G = 'gold'
+BANGLE_STACKS = [
+    [(_G, None), ('glass', 'red'), ('glass', 'red'), (_G, None), ('glass', 'red'), ('glass', 'red'), (_G, None)],
+    [(_G, None), ('glass', 'green'), ('glass', 'green'), ('kada', None), ('glass', 'green'), ('glass', 'green'), (_G, None)],
+    [('pearl', None), ('glass', 'pink'), ('glass', 'pink'), ('glass', 'pink'), ('glass', 'pink'), ('pearl', None)],
+    [('kundan', 'ruby'), ('glass', 'maroon'), ('glass', 'maroon'), ('kundan', 'ruby')],
+    [(_G, None), (_G, None), ('glass', 'blue'), ('kada', None), ('glass', 'blue'), (_G, None), (_G, None)],
+    [('glass', 'red'), ('glass', 'orange'), ('glass', 'yellow'), ('glass', 'green'), ('glass', 'blue'), ('glass', 'purple')],
+    [('chuda', 'red'), ('chuda', 'white'), ('chuda', 'red'), ('chuda', 'white'), ('chuda', 'red'), ('chuda', 'white')],
+    [('kada', None), ('glass', 'purple'), ('pearl', None), ('glass', 'purple'), ('kada', None)],
+    [(_G, None), ('glass', 'magenta'), (_G, None), ('glass', 'magenta'), (_G, None), ('glass', 'magenta'), (_G, None)],
+    [('kundan', 'emerald'), (_G, None), (_G, None), (_G, None), ('kundan', 'emerald')],
+]
+GLASS = {'red': ('#FF8A8A', '#E0202E', '#8E0A18'), 'green': ('#9BF0A8', '#1FA34A', '#0A5A22'),
+         'pink': ('#FFC6DE', '#FF6FA8', '#C22A6A'), 'maroon': ('#D46A7E', '#8E1230', '#50081A'),
+         'blue': ('#A8D4FF', '#2A7FE0', '#10408A'), 'orange': ('#FFD0A0', '#FF8A1F', '#B85000'),
+         'yellow': ('#FFF6A8', '#FFD21F', '#B89000'), 'purple': ('#D9B8FF', '#8A4AD8', '#4A1E8A'),
+         'magenta': ('#FFA8E0', '#E0309E', '#8A0E5E'), 'white': ('#FFFFFF', '#FBF3EC', '#D8C8BC')}
+
+
+def bangle_defs():
+    d = metal_defs('gold') + kit.radial('j-pearl', [(0, pal.PEARL[0]), (0.6, pal.PEARL[1]), (1, pal.PEARL[2])], 0.35, 0.3, 0.8)
+    for c, (l, b, s) in GLASS.items():
+        d += kit.linear(f'j-g-{c}', [(0, l), (0.4, b), (1, s)])
+    d += kit.radial('j-st', [(0, pal.RUBY[0]), (0.5, pal.RUBY[1]), (1, pal.RUBY[2])], 0.35, 0.3, 0.8)
+    d += kit.radial('j-em', [(0, pal.EMERALD[0]), (0.5, pal.EMERALD[1]), (1, pal.EMERALD[2])], 0.35, 0.3, 0.8)
+    return d
+
+
+def one_bangle(cx, y, hw, kind, colour, sag=10):
+    """one bangle across an arm at y: a band bowed by sag, thickness by its kind"""
+    t = {'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 9, 'kundan': 20, 'chuda': 11}[kind]
+
+    def arc(dy, s=sag):
+        return f'M {n(cx - hw)} {n(y + dy)} Q {n(cx)} {n(y + dy + 2 * s)} {n(cx + hw)} {n(y + dy)}'
+    out = [f'<path d="{arc(3)}" fill="none" stroke="#5A2A10" stroke-width="{t}" stroke-linecap="round" opacity="0.18"/>']
+    if kind == 'pearl':
+        for i in range(15):
+            f = i / 14
+            x = cx - hw + 2 * hw * f
+            yy = y + 2 * sag * 2 * f * (1 - f)
+            out.append(f'<circle cx="{n(x)}" cy="{n(yy)}" r="5.2" fill="url(#j-pearl)" stroke="#C9B79A" stroke-width="0.8"/>')
+        return ''.join(out)
+    if kind in ('gold', 'kada', 'kundan'):
+        out.append(f'<path d="{arc(0)}" fill="none" stroke="#7A4C08" stroke-width="{t + 2.4}" stroke-linecap="round"/>')
+        out.append(f'<path d="{arc(0)}" fill="none" stroke="url(#j-m)" stroke-width="{t}" stroke-linecap="round"/>')
+        if kind == 'kada':
+            out.append(f'<path d="{arc(0)}" fill="none" stroke="#B87714" stroke-width="3" stroke-dasharray="2 5"/>')
+        if kind == 'kundan':
+            paint = 'url(#j-st)' if colour == 'ruby' else 'url(#j-em)'
+            for i in range(1, 9):
+                f = i / 9
+                x = cx - hw + 2 * hw * f
+                yy = y + 2 * sag * 2 * f * (1 - f)
+                out.append(f'<circle cx="{n(x)}" cy="{n(yy)}" r="5" fill="{paint}" stroke="#7A0C24" stroke-width="0.8"/>'
+                           f'<circle cx="{n(x - 1.6)}" cy="{n(yy - 1.6)}" r="1.4" fill="#FFFFFF" opacity="0.8"/>')
+    else:
+        out.append(f'<path d="{arc(0)}" fill="none" stroke="{GLASS[colour][2]}" stroke-width="{t + 2}" stroke-linecap="round"/>')
+        out.append(f'<path d="{arc(0)}" fill="none" stroke="url(#j-g-{colour})" stroke-width="{t}" stroke-linecap="round"/>')
+        if kind == 'chuda':
+            out.append(f'<path d="{arc(0)}" fill="none" stroke="#F4C03E" stroke-width="2" stroke-dasharray="1 7" stroke-linecap="round"/>')
+    out.append(f'<path d="{arc(-t * 0.22)}" fill="none" stroke="#FFFFFF" stroke-width="1.6" opacity="0.6" '
+               'stroke-dasharray="60 200" stroke-dashoffset="-40"/>')
+    return ''.join(out)
+
+
+def stack_height(stack):
+    return sum({'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 10, 'kundan': 20, 'chuda': 11}[k] + 2 for k, _ in stack)
+
+
+def bangles(limb, v):
+    stack = BANGLE_STACKS[int(v) - 1]
+    cx, cy, hw, _ = limb.band
+    y = cy - 24
+    out = []
+    for kind, colour in stack:
+        t = {'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 10, 'kundan': 20, 'chuda': 11}[kind]
+        y += t / 2 + 1
+        # the forearm widens a little below the wrist
+        out.append(one_bangle(cx, y, hw + 12 + (y - cy) * 0.06, kind, colour))
+        y += t / 2 + 1
+    return bangle_defs(), ''.join(out)
+
+
+def bangles_alone(v, scale=1.0):
+    """the stack standing in a row, seen from the front, round (0, 0)"""
+    stack = BANGLE_STACKS[int(v) - 1]
+    h = stack_height(stack)
+    y = -h / 2
+    out = [f'<ellipse cx="0" cy="{n(h / 2 + 10)}" rx="40" ry="6" fill="{pal.SHADOW}" opacity="0.22"/>']
+    for kind, colour in stack:
+        t = {'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 10, 'kundan': 20, 'chuda': 11}[kind]
+        y += t / 2 + 1
+        out.append(one_bangle(0, y, 38, kind, colour, 6))
+        y += t / 2 + 1
+    return bangle_defs(), f'<g transform="scale({n(scale)})">{"".join(out)}</g>'
+
+
+# anklets: (metal, chain, bells, bead)
+ANKLETS = [
+    ('silver', 'links', 9, None), ('silver', 'beads', 7, 'ruby'), ('gold', 'links', 7, None),
+    ('silver', 'double', 11, None), ('silver', 'flowers', 5, 'emerald'), ('silver', 'beads', 0, 'pearl'),
+    ('gold', 'flowers', 7, 'ruby'), ('silver', 'links', 13, 'sapphire'), ('silver', 'double', 5, 'ruby'),
+    ('gold', 'beads', 9, 'emerald'),
+]
+
+
+def anklet_defs(v):
+    metal, chain, bells, bead = ANKLETS[int(v) - 1]
+    return metal_defs(metal) + stone_defs(bead or 'none')
+
+
+def anklet_chain(cx, y, hw, v, sag=18):
+    metal, chain, bells, bead = ANKLETS[int(v) - 1]
+    edge = METAL[metal][3]
+
+    def pt(f, dy=0.0):
+        return cx - hw + 2 * hw * f, y + dy + 2 * sag * 2 * f * (1 - f)
+    arc = f'M {n(cx - hw)} {n(y)} Q {n(cx)} {n(y + 2 * sag)} {n(cx + hw)} {n(y)}'
+    out = [f'<path d="{arc}" transform="translate(0 3)" fill="none" stroke="#5A2A10" stroke-width="7" opacity="0.18"/>']
+    rows = (0.0, 9.0) if chain == 'double' else (0.0,)
+    for dy in rows:
+        a = f'M {n(cx - hw)} {n(y + dy)} Q {n(cx)} {n(y + dy + 2 * sag)} {n(cx + hw)} {n(y + dy)}'
+        out.append(f'<path d="{a}" fill="none" stroke="{edge}" stroke-width="5.6" stroke-dasharray="0 5.2" stroke-linecap="round"/>')
+        out.append(f'<path d="{a}" fill="none" stroke="url(#j-mH)" stroke-width="4" stroke-dasharray="0 5.2" stroke-linecap="round"/>')
+    count = 12
+    for i in range(1, count):
+        f = i / count
+        x, yy = pt(f)
+        if chain == 'beads' and bead:
+            out.append(gem(x, yy, 3.6, bead))
+        elif chain == 'flowers' and i % 2 == 0:
+            for k in range(5):
+                ang = math.radians(k * 72)
+                out.append(f'<circle cx="{n(x + math.cos(ang) * 4)}" cy="{n(yy + math.sin(ang) * 4)}" r="3" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>')
+            if bead:
+                out.append(gem(x, yy, 2.6, bead))
+    for i in range(bells):
+        f = (i + 0.5) / bells
+        x, yy = pt(f)
+        out.append(f'<path d="M {n(x)} {n(yy)} L {n(x)} {n(yy + 9)}" stroke="{edge}" stroke-width="1.4"/>'
+                   f'<path d="M {n(x - 5)} {n(yy + 16)} C {n(x - 5)} {n(yy + 8)} {n(x + 5)} {n(yy + 8)} {n(x + 5)} {n(yy + 16)} '
+                   f'L {n(x + 6)} {n(yy + 18)} L {n(x - 6)} {n(yy + 18)} Z" fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>'
+                   f'<circle cx="{n(x)}" cy="{n(yy + 19.5)}" r="2" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>'
+                   f'<circle cx="{n(x - 1.8)}" cy="{n(yy + 12.5)}" r="1.2" fill="#FFFFFF" opacity="0.8"/>')
+    if bead and chain == 'links':
+        x, yy = pt(0.5, 4)
+        out.append(gem(x, yy + 20, 6, bead))
+    return ''.join(out)
+
+
+def anklet(limb, v):
+    cx, cy, hw, _ = limb.band
+    return anklet_defs(v), anklet_chain(cx, cy - 8, hw + 10, v)
+
+
+def anklet_alone(v):
+    return anklet_defs(v), anklet_chain(0, -16, 46, v, 14)
