@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
             return 1;
         }
 
+    // The game's pictures beside the generated ones, for the level changes.
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(MARIGOLD_GAME_ASSETS, ec))
+        if (f.is_regular_file()) fs::create_symlink(f.path(), dir / f.path().filename(), ec);
+
     int code = 0;
     {
         eng::EngineOptions o;

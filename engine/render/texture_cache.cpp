@@ -138,6 +138,12 @@ void TextureCache::uploadReady() {
     for (auto& [name, tex] : cache_) tex->uploadIfReady();
 }
 
+size_t TextureCache::decodedBytes() const {
+    size_t bytes = 0;
+    for (const auto& kv : cache_) bytes += size_t(kv.second->width()) * size_t(kv.second->height()) * 4;
+    return bytes;
+}
+
 void TextureCache::purgeUnused() {
     std::erase_if(cache_, [](const auto& kv) { return kv.second.use_count() == 1; });
 }

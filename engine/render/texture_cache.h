@@ -25,6 +25,8 @@ public:
     std::shared_ptr<Texture> makeTexture(const std::string& key, int w, int h, std::vector<uint8_t> rgba);
     bool has(const std::string& name) const { return cache_.count(name) != 0; }
     size_t size() const { return cache_.size(); }
+    // What the cached pictures take once decoded: 4 bytes a pixel.
+    size_t decodedBytes() const;
     void purgeUnused();
     // Uploads what the workers have finished (frame thread), so a first draw rarely waits.
     void uploadReady();

@@ -17,6 +17,20 @@
 
 namespace {
 
+// From the title through the bride carousel to the level map, with the second bride chosen.
+void toTheMapWithBride2(stage::Stage& st, Player& player) {
+    st.seconds(3.0f);
+    player.tapPicture("mainscreen_play_btn.png");
+    st.seconds(2.5f);
+    player.tapPicture("Select_Character_2.png"); // next once: bride 2 comes to the front
+    st.seconds(1.0f);
+    player.tapPicture("next.png");
+    st.seconds(1.0f);
+    player.tapPicture("Select_Character_2.png");
+    EXPECT_EQ(game::SELECTED_CHAR, 2);
+    st.seconds(1.0f);
+}
+
 // Levels 4 and 5 through their next buttons, ending in the makeup level (or on the leg while the
 // makeup level is not in the game yet).
 void playBothMehndiLevels(stage::Stage& st, Player& player) {
@@ -46,16 +60,7 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         Player player{st};
         game::GameApplication app(st.engine());
         app.applicationDidFinishLaunching();
-        st.seconds(3.0f);
-        player.tapPicture("mainscreen_play_btn.png");
-        st.seconds(2.5f);
-        player.tapPicture("Select_Character_2.png"); // next once: bride 2 comes to the front
-        st.seconds(1.0f);
-        player.tapPicture("next.png");
-        st.seconds(1.0f);
-        player.tapPicture("Select_Character_2.png");
-        EXPECT_EQ(game::SELECTED_CHAR, 2);
-        st.seconds(1.0f);
+        toTheMapWithBride2(st, player);
         ASSERT_EQ(st.sceneType(), "Level_Screen");
 
         player.tapPicture("LS_lvl_1.png");
@@ -151,15 +156,7 @@ TEST(WholeGame, ABrideWhoseSpaIsDoneOpensTheHandFromTheMapAndFinishesBothMehndiL
         app.applicationDidFinishLaunching();
         game::SELECTED_CHAR = 2;
         game::UnlockNextLevel(4); // as the spa's completion writes it
-        st.seconds(3.0f);
-        player.tapPicture("mainscreen_play_btn.png");
-        st.seconds(2.5f);
-        player.tapPicture("Select_Character_2.png");
-        st.seconds(1.0f);
-        player.tapPicture("next.png");
-        st.seconds(1.0f);
-        player.tapPicture("Select_Character_2.png");
-        st.seconds(1.0f);
+        toTheMapWithBride2(st, player);
         ASSERT_EQ(st.sceneType(), "Level_Screen");
         for (int page = 1; page < 4; ++page) {
             player.tapPicture("next.png");

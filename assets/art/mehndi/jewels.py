@@ -307,7 +307,8 @@ def stack_height(stack):
 def bangles(limb, v):
     stack = BANGLE_STACKS[int(v) - 1]
     cx, cy, hw, _ = limb.band
-    y = cy - 24
+    # from the wrist down the forearm, ending clear of the panel's close button below
+    y = cy - 42
     out = []
     for kind, colour in stack:
         t = {'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 10, 'kundan': 20, 'chuda': 11}[kind]

@@ -107,24 +107,21 @@ void MehndiScene::Return_Phase_1() {
     slideDesks(kDeskX[0]);
 }
 
-void MehndiScene::Tools_OUT() {
-    chrome->TapSound2();
-    shelfPrev->runAction(fadeOut(kFade));
-    shelfNext->runAction(fadeOut(kFade));
-    thumbClose->runAction(fadeIn(kFade));
-    thumbNext->runAction(fadeIn(kFade));
-    thumbPrev->runAction(fadeIn(kFade));
-    for (auto* d : desks) d->runAction(fadeOut(kFade));
-}
+void MehndiScene::Tools_OUT() { swapControls(true); }
+void MehndiScene::Tools_SHOW() { swapControls(false); }
 
-void MehndiScene::Tools_SHOW() {
+// Opening a panel fades the shelf's arrows and desks out and the panel's buttons in, all in this
+// order and at once; closing it does the reverse.
+void MehndiScene::swapControls(bool toPanel) {
     chrome->TapSound2();
-    shelfPrev->runAction(fadeIn(kFade));
-    shelfNext->runAction(fadeIn(kFade));
-    thumbClose->runAction(fadeOut(kFade));
-    thumbNext->runAction(fadeOut(kFade));
-    thumbPrev->runAction(fadeOut(kFade));
-    for (auto* d : desks) d->runAction(fadeIn(kFade));
+    auto shelf = [toPanel] { return toPanel ? fadeOut(kFade) : fadeIn(kFade); };
+    auto panel = [toPanel] { return toPanel ? fadeIn(kFade) : fadeOut(kFade); };
+    shelfPrev->runAction(shelf());
+    shelfNext->runAction(shelf());
+    thumbClose->runAction(panel());
+    thumbNext->runAction(panel());
+    thumbPrev->runAction(panel());
+    for (auto* d : desks) d->runAction(shelf());
 }
 
 // ---- touches ----

@@ -56,6 +56,7 @@ private:
     void Return_Phase_1();
     void Tools_OUT();
     void Tools_SHOW();
+    void swapControls(bool toPanel);
     void slideDesks(float firstX);
     void Part(mehndi::Family f);
     void ParticalCleanStars();
