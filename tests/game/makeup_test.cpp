@@ -377,6 +377,19 @@ TEST(MakeupNarrow, ShelfArrowsEndWithOneUniformScaleAndDesksFollowTheWidth) {
     EXPECT_FLOAT_EQ(s.desk(Cat::eyeShadow)->position().x, 350 * 0.75f);
 }
 
+// The shared hue layer: a tint goes into the shared angle, and a layer built later draws with it.
+TEST_F(Makeup, AHueLayerWritesItsAngleAndALaterLayerDrawsWithIt) {
+    auto lips = game::SpriteWithHue::create("makeup_lips_3.png");
+    const game::HueLayer first{lips.get(), &game::bracelateColorFlag};
+    first.tint(2.5f);
+    EXPECT_FLOAT_EQ(game::bracelateColorFlag, 2.5f);
+    auto later = game::SpriteWithHue::create("makeup_lips_3.png");
+    const game::HueLayer again{later.get(), &game::bracelateColorFlag};
+    again.tintFromLook();
+    EXPECT_FLOAT_EQ(later->getHue(), 2.5f);
+    EXPECT_EQ(later->matrix(), game::hueMatrix(2.5f));
+}
+
 // The shelf's paging rule.
 TEST(MakeupPaging, TheEndsHoldAndTheArrowsDimAtThem) {
     using mk::Arrow;

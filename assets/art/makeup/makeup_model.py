@@ -270,12 +270,12 @@ LID_WASH = ('M 216 416 C 210 362 250 346 294 346 C 340 346 376 362 372 420 C 362
 def eye_shadow(n):
     deep, pale = SHADOWS[n - 1]
     style = SHADOW_STYLES[n - 1]
-    gx, gy = (294, 396) if style != 'halo' else (294, 390)
+    gx, gy = (294, 382) if style != 'halo' else (294, 378)
     if style == 'halo':
         stops = (f'<stop offset="0" stop-color="{pale}" stop-opacity="0.95"/><stop offset="0.45" stop-color="{pale}" stop-opacity="0.7"/>'
                  f'<stop offset="0.75" stop-color="{deep}" stop-opacity="0.75"/><stop offset="1" stop-color="{deep}" stop-opacity="0"/>')
     else:
-        stops = (f'<stop offset="0.25" stop-color="{deep}" stop-opacity="0.78"/><stop offset="0.62" stop-color="{pale}" stop-opacity="0.55"/>'
+        stops = (f'<stop offset="0.25" stop-color="{deep}" stop-opacity="0.72"/><stop offset="0.62" stop-color="{pale}" stop-opacity="0.55"/>'
                  f'<stop offset="0.88" stop-color="{pale}" stop-opacity="0.2"/><stop offset="1" stop-color="{pale}" stop-opacity="0"/>')
     defs = f'<radialGradient id="m-shadow" cx="{gx}" cy="{gy}" r="76" gradientUnits="userSpaceOnUse">{stops}</radialGradient>'
     defs += (f'<linearGradient id="m-shadow2" x1="214" y1="0" x2="374" y2="0" gradientUnits="userSpaceOnUse">'
@@ -624,13 +624,13 @@ NECKLACES = [('ruby', [(96, 'gold', 6.5)], 'drop', 'ruby'),
              (None, [(130, 'gold', 5)], 'rani', 'emerald'),
              ('emerald', [(76, 'emerald', 5)], 'square', 'emerald'),
              (None, [(80, 'coin', 7), (110, 'coin', 8)], 'round', 'ruby'),
-             (None, [(100, 'chain', 2.4)], 'heart', 'pink'),
+             (None, [(100, 'chain', 3.4)], 'heart', 'pink'),
              (None, [(64, 'gold', 4.6), (90, 'gold', 5.2), (116, 'gold', 5.8)], None, 'ruby'),
              ('pink', [], 'flowers', 'pink'),
              (None, [(110, 'gold', 4.4)], 'peacock', 'sapphire'),
              ('diamond', [(84, 'diamond', 4.4)], 'drop', 'diamond'),
              (None, [(96, 'gold', 4.8)], 'paisleys', 'ruby'),
-             ('sapphire', [(90, 'chain', 2.2)], 'drops', 'sapphire'),
+             ('sapphire', [(90, 'chain', 3.2)], 'drops', 'sapphire'),
              ('pearlruby', [(100, 'pearl', 4.4)], 'round', 'ruby'),
              (None, [(110, 'black', 3.6)], 'mangal', 'diamond')]
 
@@ -849,16 +849,6 @@ def _bun(x, y, r, o, s, jasmine=True):
             f'<g fill="none" stroke="{s}" stroke-width="3" stroke-linecap="round" opacity="0.6">{turns}</g>{flowers}')
 
 
-def _fishtail(pts, w0, w1, o, s):
-    out = []
-    for i, (x, y) in enumerate(pts):
-        w = w0 + (w1 - w0) * i / (len(pts) - 1)
-        for side in (-1, 1):
-            out.append(f'<path d="M {x + side * w * 0.5:.1f} {y - 12} C {x + side * w * 0.1:.1f} {y - 8} {x - side * w * 0.05:.1f} {y + 6} {x - side * w * 0.1:.1f} {y + 14} '
-                       f'C {x + side * w * 0.2:.1f} {y + 8} {x + side * w * 0.55:.1f} {y} {x + side * w * 0.5:.1f} {y - 12} Z" fill="url(#m-hair)" stroke="{o}" stroke-width="1.8"/>')
-    return ''.join(out) + f'<polyline points="{" ".join(f"{x},{y}" for x, y in pts)}" fill="none" stroke="{s}" stroke-width="2.5" opacity="0.5"/>'
-
-
 def _extra(kind, o, s):
     if kind == 'braid_r':
         pts = [(178, 520), (181, 564), (186, 608), (192, 652), (198, 696), (203, 740), (206, 784), (207, 828)]
@@ -867,9 +857,10 @@ def _extra(kind, o, s):
     if kind == 'braid_l':
         pts = [(590, 520), (587, 564), (582, 608), (576, 652), (570, 696), (565, 740), (562, 784), (561, 828)]
         return _braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + beads([(561, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
-    if kind == 'fishtail_l':
-        pts = [(588, 470), (590, 520), (588, 570), (584, 620), (578, 670), (572, 720), (566, 770), (562, 820)]
-        return _fishtail(pts, 50, 34, o, s) + beads([(562, 842)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+    if kind == 'fishtail_l':  # a thick rope braid over her left shoulder, pearls woven down its middle
+        pts = [(584, 480), (588, 522), (588, 564), (585, 606), (580, 648), (574, 690), (568, 732), (563, 774), (560, 816)]
+        return (_braid(pts, 66, 44, 46, 'url(#m-hair)', o, s) + beads(pts[1:-1], 3.4, 'url(#pearl)', '#C9B79A', 0.7)
+                + beads([(560, 840)], 7, 'url(#pearl)', '#C9B79A', 0.7))
     if kind == 'bun_high':
         return f'<g mask="url(#m-earFront)">{_bun(652, 300, 64, o, s)}</g>'
     if kind == 'bun_low':
@@ -896,8 +887,8 @@ def _extra(kind, o, s):
         return out
     if kind == 'straight_locks':
         return ''.join(f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/>' for d in (
-            'M 188 430 C 176 520 172 620 180 720 C 184 770 196 810 206 836 C 186 830 168 800 160 760 C 150 680 152 560 160 440 Z',
-            mirror('M 188 430 C 176 520 172 620 180 720 C 184 770 196 810 206 836 C 186 830 168 800 160 760 C 150 680 152 560 160 440 Z', 768))) + \
+            'M 204 330 C 186 440 184 620 196 720 C 202 770 214 810 226 840 C 196 836 164 806 152 762 C 140 680 140 520 160 340 Z',
+            mirror('M 204 330 C 186 440 184 620 196 720 C 202 770 214 810 226 840 C 196 836 164 806 152 762 C 140 680 140 520 160 340 Z', 768))) + \
             f'<path d="M 172 480 C 166 580 168 680 182 780 M 596 480 C 602 580 600 680 586 780" fill="none" stroke="{s}" stroke-width="3.5" stroke-linecap="round" opacity="0.6"/>'
     if kind == 'fringe':
         d = 'M 330 110 C 260 130 214 190 204 270 C 200 300 204 330 210 352 C 226 300 262 262 300 248 C 330 236 356 226 372 206 C 362 170 350 130 330 110 Z'
@@ -909,9 +900,10 @@ def hair(n):
     part, back, extras, (lc, dc, sc) = HAIRS[n - 1]
     o = dark(dc, 0.45)
     body = _back(back, o, sc)
-    body += ''.join(_extra(e, o, sc) for e in extras if e in ('bun_high', 'crown'))
+    under_top = ('bun_high', 'crown', 'straight_locks')  # these come out from under the hair over the scalp
+    body += ''.join(_extra(e, o, sc) for e in extras if e in under_top)
     body += _top(part, o, sc, dark(dc, 0.2))
-    body += ''.join(_extra(e, o, sc) for e in extras if e not in ('bun_high', 'crown'))
+    body += ''.join(_extra(e, o, sc) for e in extras if e not in under_top)
     return hair_defs(lc, dc, sc), body.replace('@HRO@', o).replace('@HRS@', sc)
 
 
