@@ -136,6 +136,18 @@ def garden():
                       f'fill="{rnd.choice(["#FF7AA0", "#FFFFFF", "#FFD27A", "#F0552E"])}"/>' for _ in range(60))
     arch = 'M 150 880 L 150 360 C 150 190 250 110 384 110 C 518 110 618 190 618 360 L 618 880'
     vines = fx.garland((150, 360), (384, 10), (618, 360), 0.7, seed=2) if hasattr(fx, 'garland') else ''
+    capitals = ''.join(f'<rect x="{x - 22}" y="{y}" width="44" height="14" rx="4" fill="url(#r-arch)" stroke="#C8B090" stroke-width="1.5"/>'
+                       for x in (150, 618) for y in (356, 866))
+    kalash = ('<g transform="translate(384 96)"><path d="M -14 0 C -14 -14 14 -14 14 0 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>'
+              '<path d="M 0 -12 L 0 -30" stroke="#C7861A" stroke-width="2.4"/><circle cy="-32" r="5" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>'
+              '<path d="M -12 -10 C -22 -22 -10 -30 -2 -18 Z M 12 -10 C 22 -22 10 -30 2 -18 Z" fill="#3E9C55" stroke="#1E6B33" stroke-width="1"/></g>')
+    bushes = ''
+    for cx in (150, 618):
+        bushes += ''.join(f'<circle cx="{cx + dx}" cy="{868 + dy}" r="{r}" fill="{c}"/>'
+                          for dx, dy, r, c in ((-40, 0, 34, '#2E7A3E'), (40, 0, 34, '#2E7A3E'), (0, -14, 38, '#3E9C55'),
+                                               (-24, -6, 26, '#4EAE5E'), (26, -8, 24, '#4EAE5E')))
+        bushes += ''.join(f'<use xlink:href="#rose" transform="translate({cx + dx} {868 + dy}) scale(0.55)"/>'
+                          for dx, dy in ((-44, -10), (-14, -36), (18, -20), (46, -4), (-20, 6), (8, 10)))
     hedge = ''.join(f'<circle cx="{x}" cy="{860 + (x % 3) * 6}" r="{48 + (x % 5) * 4}" fill="#3E9C55"/>' for x in range(-20, 800, 56))
     body = f'''
   <rect width="{W}" height="{H}" fill="url(#r-sky)"/>
@@ -143,16 +155,21 @@ def garden():
   <ellipse cx="640" cy="230" rx="80" ry="26"/><ellipse cx="600" cy="214" rx="46" ry="24"/></g>
   {hedge}
   <g fill="#2E7A3E" opacity="0.5">{hedge}</g>
-  {bk.banana_plant(40, 900, 0.95)}
-  {bk.banana_plant(728, 900, 0.95, flip=True)}
+  {bk.banana_plant(30, 890, 0.7)}
+  {bk.banana_plant(738, 890, 0.7, flip=True)}
+  <path d="{arch}" fill="none" stroke="#B8A088" stroke-width="34" opacity="0.35" transform="translate(4 6)" filter="url(#soft4)"/>
   <path d="{arch}" fill="none" stroke="url(#r-arch)" stroke-width="30"/>
   <path d="{arch}" fill="none" stroke="#D8C2A8" stroke-width="2" transform="translate(-15 0)"/>
   <path d="{arch}" fill="none" stroke="#D8C2A8" stroke-width="2" transform="translate(15 0)"/>
+  <path d="{arch}" fill="none" stroke="url(#gold)" stroke-width="3" stroke-dasharray="2 12" stroke-linecap="round"/>
+  {capitals}
+  {kalash}
   {bk.jasmine_string((150, 420), (384, 30), (618, 420), step=11, seed=4)}
   {vines}
   <rect width="{W}" height="{H}" fill="url(#r-glow)"/>
   <path d="M 0 880 L 768 880 L 768 1024 L 0 1024 Z" fill="url(#r-lawn)"/>
   <path d="M 290 1024 C 330 960 350 910 360 880 L 408 880 C 418 910 438 960 478 1024 Z" fill="url(#r-path)"/>
+  {bushes}
   {flowers}
   {fx.petals(14, (120, 120, 650, 800), 9)}'''
     return defs, body
