@@ -330,9 +330,21 @@ TEST_F(Photo, IsAnRgbPngOfTheVisibleSizeWithoutTheControls) {
     EXPECT_TRUE(differs(74, 62));    // nor the settings button
     EXPECT_FALSE(differs(384, 600)); // the bride is
 
-    st->tap(camera()); // a second photo replaces the first
+    // A second photo, in the next room, replaces the first.
+    st->tap(st->sprite("BG_BTN.png"));
+    st->engine().textures().finishLoading();
+    st->tap(camera());
     EXPECT_EQ(java.count("SaveImageAndroidJNI(true)"), 2);
     EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&img, file.c_str()));
+    std::vector<uint8_t> second(PNG_IMAGE_SIZE(img));
+    ASSERT_TRUE(png_image_finish_read(&img, nullptr, second.data(), 0, nullptr));
+    const size_t wall = (static_cast<size_t>(1023 - 700) * 576 + static_cast<size_t>(740 * 0.75f)) * 3;
+    EXPECT_GT(std::abs(photo[wall] - second[wall]) + std::abs(photo[wall + 1] - second[wall + 1]) +
+                  std::abs(photo[wall + 2] - second[wall + 2]),
+              30); // the room behind her changed
 }
 
 TEST_F(Photo, AFailedWriteTellsTheAppNothing) {
