@@ -129,7 +129,7 @@ TEST_F(DressUp, ANewPlayerDressesTheBrideAndOpensLevel8) {
     EXPECT_FALSE(layer(BrideLayer::ClosedEyes)->isVisible());
 
     st.tap({65, 700}); // hair: the slider comes up at 0.2 and the hair takes it
-    EXPECT_EQ(l->openCategory(), 1);
+    EXPECT_EQ(l->shownCategory(), 1);
     EXPECT_NEAR(l->slider()->position().x, 620, 0.5f);
     EXPECT_FLOAT_EQ(game::HairFlagcolor, 0.2f);
     EXPECT_FLOAT_EQ(hue(BrideLayer::Hair), 0.2f);
@@ -162,13 +162,13 @@ TEST_F(DressUp, ANewPlayerDressesTheBrideAndOpensLevel8) {
 
     st.tap({65, 340}); // necklace: no hue, the slider goes and the target stays
     EXPECT_GT(l->slider()->position().x, 10000);
-    EXPECT_EQ(l->hueTargetNow(), 2);
+    EXPECT_EQ(l->sliderTarget(), 2);
     st.tap({710, 340});
     EXPECT_EQ(game::BRIDGE_NECKLACE, 3);
 
     st.tap({60, 223}); // column page 2 closes the desk
     EXPECT_EQ(l->columnPage(), 1);
-    EXPECT_EQ(l->openCategory(), 0);
+    EXPECT_EQ(l->shownCategory(), 0);
     EXPECT_GT(st.sprite("makeup_necklace_thumb_1.png")->position().x, 10000);
     for (const auto& [code, y, thumb] : std::vector<std::tuple<int, float, eng::Vec2>>{
              {4, 700, {710, 700}}, {6, 520, {710, 520}}, {5, 340, {710, 340}}}) {
