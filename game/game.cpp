@@ -7,6 +7,7 @@
 #include "levels/makeup/makeup_scene.h"
 #include "levels/mehndi/mehndi_scene.h"
 #include "levels/ring/ring_make.h"
+#include "levels/spa/spa_scene.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
 #include "screens/title_screen.h"
@@ -21,6 +22,7 @@ void registerScenes() {
     eng::registerScene(Card_Make::kName, &Card_Make::createScene);
     eng::registerScene(Ring_Make::kName, &Ring_Make::createScene);
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
+    eng::registerScene(SpaScene::kName, &SpaScene::createScene);
     eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
     eng::registerScene(DressUpScene::kName, &DressUpScene::createScene);
     eng::registerScene(HandScene::kName, &HandScene::createScene);
