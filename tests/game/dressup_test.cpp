@@ -228,6 +228,11 @@ TEST_F(DressUp, ARestartForgetsTheGarmentsButNotThePicks) {
     st.tap({710, 520});
     EXPECT_EQ(game::BRIDGE_ODHANI, 5);
     EXPECT_FLOAT_EQ(game::DressFlagcolor, 0.2f);
+    st.tap({60, 223});
+    st.tap({60, 223});
+    st.tap({65, 700}); // bangles 3
+    st.tap({710, 340});
+    EXPECT_EQ(game::BRIDGE_BANGLE, 3);
     ASSERT_NE(l, nullptr);
     st.tap({74, 62}); // settings, then restart beside it
     st.seconds(0.6f);
@@ -236,8 +241,11 @@ TEST_F(DressUp, ARestartForgetsTheGarmentsButNotThePicks) {
     ASSERT_NE(level(), nullptr);
     EXPECT_NE(level(), l);
     EXPECT_EQ(layer(BrideLayer::Dress)->file(), "dressup_dress_1.png");
+    EXPECT_FALSE(layer(BrideLayer::Bangles)->isVisible());
     EXPECT_EQ(game::BRIDGE_ODHANI, 5);
+    EXPECT_EQ(game::BRIDGE_BANGLE, 3);
     EXPECT_EQ(game::DressFlagcolor, 0.0f);
+    EXPECT_EQ(game::MuflurColorFlag, 0.0f);
 }
 
 // Each pick throws its sparkles onto the bride; they end by themselves, so picking for ever adds no nodes.
