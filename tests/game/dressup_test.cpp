@@ -282,6 +282,25 @@ TEST_F(DressUp, TheBlinkLiftsTheEyeShadowOverTheLids) {
     EXPECT_TRUE(layer(BrideLayer::EyeShadow)->isVisible());
 }
 
+// A PNG as an independent reader decodes it: its size, its format, its pixels as RGB rows, top first
+// (empty if it does not decode).
+struct Png {
+    png_uint_32 w = 0, h = 0, format = 0;
+    std::vector<uint8_t> rgb;
+};
+Png readPng(const fs::path& file) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    Png out;
+    if (!png_image_begin_read_from_file(&img, file.c_str())) return out;
+    out.w = img.width, out.h = img.height, out.format = img.format;
+    img.format = PNG_FORMAT_RGB;
+    out.rgb.resize(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, out.rgb.data(), 0, nullptr)) out.rgb.clear();
+    return out;
+}
+
 // The photo, in a real GL context on a 9:16 window: the scene without its controls, as an RGB PNG
 // of the visible size, and the app told only once the file is there.
 struct Photo : ::testing::Test {
@@ -316,15 +335,12 @@ TEST_F(Photo, IsAnRgbPngOfTheVisibleSizeWithoutTheControls) {
     EXPECT_TRUE(camera()->isVisible());
     EXPECT_TRUE(st->sprite("next.png")->isVisible());
 
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&img, file.c_str()));
-    EXPECT_EQ(img.width, 576u);
-    EXPECT_EQ(img.height, 1024u);
-    EXPECT_EQ(img.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
-    std::vector<uint8_t> photo(PNG_IMAGE_SIZE(img));
-    ASSERT_TRUE(png_image_finish_read(&img, nullptr, photo.data(), 0, nullptr));
+    const Png first = readPng(file);
+    EXPECT_EQ(first.w, 576u);
+    EXPECT_EQ(first.h, 1024u);
+    EXPECT_EQ(first.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
+    const std::vector<uint8_t>& photo = first.rgb;
+    ASSERT_EQ(photo.size(), size_t(576) * 1024 * 3);
 
     // Rows top first in both; design (x, y up) on the 0.75-wide window.
     auto differs = [&](float x, float y) {
@@ -344,11 +360,8 @@ TEST_F(Photo, IsAnRgbPngOfTheVisibleSizeWithoutTheControls) {
     st->tap(camera());
     EXPECT_EQ(java.count("SaveImageAndroidJNI(true)"), 2);
     EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&img, file.c_str()));
-    std::vector<uint8_t> second(PNG_IMAGE_SIZE(img));
-    ASSERT_TRUE(png_image_finish_read(&img, nullptr, second.data(), 0, nullptr));
+    const std::vector<uint8_t> second = readPng(file).rgb;
+    ASSERT_EQ(second.size(), photo.size());
     const size_t wall = (static_cast<size_t>(1023 - 700) * 576 + static_cast<size_t>(740 * 0.75f)) * 3;
     EXPECT_GT(std::abs(photo[wall] - second[wall]) + std::abs(photo[wall + 1] - second[wall + 1]) +
                   std::abs(photo[wall + 2] - second[wall + 2]),
