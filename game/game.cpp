@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "scene/registry.h"
 #include "levels/card/card_make.h"
+#include "levels/dressup/dressup_scene.h"
 #include "levels/makeup/makeup_scene.h"
 #include "levels/mehndi/mehndi_scene.h"
 #include "levels/ring/ring_make.h"
@@ -23,6 +24,7 @@ void registerScenes() {
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
     eng::registerScene(SpaScene::kName, &SpaScene::createScene);
     eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
+    eng::registerScene(DressUpScene::kName, &DressUpScene::createScene);
     eng::registerScene(HandScene::kName, &HandScene::createScene);
     eng::registerScene(LagScene::kName, &LagScene::createScene);
 }

@@ -109,6 +109,20 @@ struct Player {
         spaDrag({565, 130}, {384, 560});
         st.seconds(3.1f);
     }
+    // Level 7 as a new player dresses the bride: the second hairstyle, the first dress, the first
+    // bangles, then the tick (design points of a 768-wide window).
+    void dressBride() {
+        st.seconds(1.0f);
+        st.tap({65, 700});  // hair
+        st.tap({710, 520}); // hairstyle 2
+        st.tap({65, 520});  // dress
+        st.tap({710, 700}); // dress 1
+        st.tap({60, 223});  // column page 2
+        st.tap({60, 223});  // column page 3
+        st.tap({65, 700});  // bangles
+        st.tap({710, 700}); // bangles 1
+        st.tap({700, 60});  // tick
+    }
     game::MehndiScene* mehndi() const { return dynamic_cast<game::MehndiScene*>(st.scene()->children().front()); }
     // Opens a mehndi family's panel (1 design, 2 nails, 3 ring, 4 bangles or anklet) from whichever
     // shelf page shows, picks variant v (the panel's second page for 6 to 10) and closes it again.

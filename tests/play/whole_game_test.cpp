@@ -114,7 +114,17 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         EXPECT_EQ(game::BRIDGE_LIPS, 2);
         st.tap(studio->done());
         st.seconds(1.0f);
-        EXPECT_EQ(st.sceneType(), game::sceneExists(game::SceneId::DressUpScene) ? "DressUpScene" : "MakeUpScene");
+        ASSERT_EQ(st.sceneType(), "DressUpScene");
+        EXPECT_EQ(game::BRIDGE_HAIR, 2); // the bride comes in with the makeup's picks
+
+        player.dressBride();
+        EXPECT_EQ(game::BRIDGE_HAIR, 2);
+        EXPECT_EQ(game::BRIDGE_BANGLE, 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 8), 1);
+        player.tapPicture("BG_BTN.png");
+        player.tapPicture("next.png");
+        st.seconds(1.0f);
+        EXPECT_EQ(st.sceneType(), game::sceneExists(game::SceneId::Boy_DressUp) ? "Boy_DressUp" : "DressUpScene");
     }
     {
         Launch again(data);
@@ -126,6 +136,7 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 5), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 6), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 7), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 8), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 2), 0);
         EXPECT_EQ(game::SELECTED_CHAR, 1);
     }

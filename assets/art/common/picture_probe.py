@@ -49,6 +49,13 @@ class Picture:
             out.extend(row[x * 4 + 3] for x in range(max(0, x0), min(self.w, x1)))
         return out
 
+    def edge_alpha(self):
+        """the highest alpha on the canvas's outermost rows and columns (a layer cut by its canvas shows
+        there)"""
+        w, h = self.w, self.h
+        return max(self.box_alpha(0, 0, w, 1) + self.box_alpha(0, h - 1, w, h) +
+                   self.box_alpha(0, 0, 1, h) + self.box_alpha(w - 1, 0, w, h))
+
 
 def svg_of(folder, name):
     folder = str(Path(folder).resolve())

@@ -36,10 +36,7 @@ class Layers(unittest.TestCase):
     def test_eye_canvas_layers_fade_out_before_its_edges(self):
         for name in ('makeup_eye_shadow_8.png', 'makeup_eye_shadow_11.png', 'makeup_eyelash_12.png',
                      'makeup_eyelash_14.png', 'makeup_close_eyelash_12.png'):
-            p = probe.render(HERE, name)
-            edge = p.box_alpha(0, 0, p.w, 1) + p.box_alpha(0, p.h - 1, p.w, p.h) + \
-                p.box_alpha(0, 0, 1, p.h) + p.box_alpha(p.w - 1, 0, p.w, p.h)
-            self.assertLess(max(edge), 40, name)
+            self.assertLess(probe.render(HERE, name).edge_alpha(), 40, name)
 
     def test_every_hairstyle_covers_the_scalp_and_leaves_the_face_clear(self):
         for n in range(1, 13):

@@ -80,10 +80,15 @@ def svg(**args):
     k = 84.0 / max(rw, rh)
     shown = (f'<g clip-path="url(#t-inner)">{back}'
              f'<g transform="scale({k:.4f}) translate({-(x + rw / 2):.1f} {-(y + rh / 2):.1f})">{body}</g></g>')
+    return kit.doc(w, h, card(w, h, shown), tile_defs() + idefs)
+
+
+def card(w, h, shown):
+    """the round card on a w x h canvas centred at (0, 0), with shown (tile units, inside r 47) on its
+    face; its paint servers are tile_defs()"""
     r = min(w, h) / 2 - 6
-    card = (f'<circle cy="4" r="{r}" fill="#6B1E3A" opacity="0.3" filter="url(#t-shadow)"/>'
+    return (f'<circle cy="4" r="{r}" fill="#6B1E3A" opacity="0.3" filter="url(#t-shadow)"/>'
             f'<circle r="{r}" fill="url(#t-rim)" stroke="#8A5A10" stroke-width="1.5"/>'
             f'<circle r="{r - 6}" fill="url(#t-face)"/>' + shown +
             f'<circle r="47" fill="none" stroke="#E9A7C0" stroke-width="1.5"/>'
             f'<ellipse cx="-16" cy="-30" rx="20" ry="8" fill="#FFFFFF" opacity="0.45"/>')
-    return kit.doc(w, h, card, tile_defs() + idefs)

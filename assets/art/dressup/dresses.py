@@ -1,0 +1,458 @@
+"""The bride's twelve dresses (and three more that only their thumbnails show), each its own design:
+a skirt cut, a bodice and sleeves, a way of wearing the dupatta, a woven motif and a border, in its own
+colours. A dress is two pictures on the figure canvas (bride_rig): the cloth, which the game recolours
+with the hue slider, and a plain overlay of gold trim and motifs that keeps its colours (a hue turn
+would make gold green). Both are cut round her arms and hands, which hang in front of the skirt; a
+sleeve is the one piece that lies over an arm.
+
+Sheet units of the figure canvas (y down): shoulders at y 286, waist at 432 (x 350 to 420), hem near
+y 956 to 990 within x 196 to 574; the arms and hands of the rig are in bride_rig.
+"""
+
+import math
+
+import bride_rig as R
+import svgkit as kit
+from fig_paint import mirror
+
+AXIS2 = 774          # her right and left are mirrored about x = 387
+CX = 385.0
+WAIST_Y, WAIST_L, WAIST_R = 432.0, 350.0, 420.0
+
+# (dark, light, base, outline) of the cloth; the dupatta's (light, dark, outline)
+CLOTH = {
+    'ruby': ('#8E0F31', '#F0436A', '#D21E4C', '#6E0A24'),
+    'magenta': ('#7E0C4C', '#F45FAA', '#D42A86', '#54062F'),
+    'teal': ('#0A5E66', '#2CC0C0', '#139098', '#06424A'),
+    'royal': ('#1A2A8E', '#5C7CF6', '#2E48D0', '#101C5E'),
+    'emerald': ('#0B5E34', '#3CCB7E', '#17985A', '#074024'),
+    'purple': ('#4E1480', '#A65CE6', '#7A2EC0', '#340A58'),
+    'orange': ('#B2400A', '#FFA040', '#F26A12', '#7A2A06'),
+    'pink': ('#B8246A', '#FF9CC8', '#F25C9A', '#86164A'),
+    'mustard': ('#9A6A06', '#FFD84A', '#E8AE18', '#6A4604'),
+    'maroon': ('#5A0A1E', '#C0304E', '#8E1630', '#3E0612'),
+    'coral': ('#B83A2E', '#FF9E84', '#F2664E', '#862418'),
+    'turquoise': ('#0A6E8A', '#4CE0F0', '#16AECC', '#064A5E'),
+    'lilac': ('#6A2E9A', '#D6A6F6', '#A46AD8', '#48206A'),
+    'green': ('#3E6E0A', '#A6E05A', '#6EAE22', '#2A4A06'),
+    'rose': ('#A0204A', '#FFB0C4', '#E8688E', '#701434'),
+}
+VEIL = {
+    'orange': ('#FFB347', '#F2711C', '#C2561A'),
+    'gold': ('#FFE58A', '#E8AE18', '#9A6A06'),
+    'pink': ('#FFD0E4', '#F58AB9', '#B83A78'),
+    'mint': ('#C8F6E0', '#5CCB9A', '#2E8A62'),
+    'sky': ('#CDE8FF', '#6AAEF0', '#2E6AB0'),
+    'peach': ('#FFD8C4', '#FF9C7A', '#C85A3E'),
+    'lilac': ('#EAD6FA', '#B88AE6', '#7A4AAE'),
+    'red': ('#FF8A9A', '#E0264A', '#8E0F2B'),
+    'cream': ('#FFF6E0', '#F0D8A6', '#B8965A'),
+}
+
+
+class Design:
+    def __init__(self, cloth, veil, skirt, bodice, sleeves, dupatta, motif, border):
+        self.cloth, self.veil = CLOTH[cloth], VEIL[veil]
+        self.skirt, self.bodice, self.sleeves, self.dupatta = skirt, bodice, sleeves, dupatta
+        self.motif, self.border = motif, border
+
+
+# variant n is DESIGNS[n - 1]
+DESIGNS = [
+    Design('ruby', 'orange', 'aline', 'sweet', 'puff', 'shoulder', 'diamond', 'paisley'),
+    Design('magenta', 'pink', 'flare', 'round', 'cap', 'cape', 'flower', 'scallop'),
+    Design('teal', 'peach', 'tiers', 'vneck', 'flutter', 'sash', 'paisley', 'bands'),
+    Design('royal', 'gold', 'anarkali', 'round', 'elbow', 'shoulder', 'stars', 'broad'),
+    Design('emerald', 'pink', 'aline', 'boat', 'puff', 'none', 'jaal', 'pearls'),
+    Design('purple', 'mint', 'flare', 'sweet', 'flutter', 'shoulder', 'leaf', 'paisley'),
+    Design('orange', 'red', 'tiers', 'round', 'cap', 'cape', 'dots', 'bands'),
+    Design('pink', 'lilac', 'scallop', 'sweet', 'puff', 'sash', 'flower', 'scallop'),
+    Design('mustard', 'red', 'anarkali', 'vneck', 'elbow', 'none', 'paisley', 'broad'),
+    Design('maroon', 'gold', 'aline', 'round', 'elbow', 'cape', 'jaal', 'broad'),
+    Design('coral', 'cream', 'flare', 'boat', 'cap', 'shoulder', 'stars', 'pearls'),
+    Design('turquoise', 'pink', 'scallop', 'vneck', 'puff', 'sash', 'diamond', 'bands'),
+    # thumbnails only
+    Design('lilac', 'sky', 'tiers', 'sweet', 'flutter', 'cape', 'dots', 'scallop'),
+    Design('green', 'peach', 'anarkali', 'boat', 'cap', 'shoulder', 'leaf', 'paisley'),
+    Design('rose', 'cream', 'aline', 'vneck', 'puff', 'sash', 'flower', 'pearls'),
+]
+DRESSES = 12
+
+
+# ------------------------------------------------------------------ geometry
+def bez(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d for a, b, c, d in zip(p0, p1, p2, p3))
+
+
+def quad(p0, c, p1, t):
+    u = 1 - t
+    return tuple(u * u * a + 2 * u * t * b + t * t * d for a, b, d in zip(p0, c, p1))
+
+
+def f(v):
+    return f'{v:.1f}'
+
+
+class Skirt:
+    """a skirt from the waist (or an empire line) to the hem, both sides cubic, the hem a sagging curve"""
+
+    def __init__(self, top_y, top_l, hem_y, hem_l, sag, belly=0.0, edge='curve'):
+        self.top_y, self.top_l, self.hem_y, self.hem_l, self.sag, self.belly, self.edge = (
+            top_y, top_l, hem_y, hem_l, sag, belly, edge)
+
+    def left(self):
+        t, h = (self.top_l, self.top_y), (self.hem_l, self.hem_y)
+        L = self.hem_y - self.top_y
+        return (t, (t[0] - 8 - self.belly, t[1] + 0.3 * L), (h[0] + 40 - self.belly * 0.4, h[1] - 0.35 * L), h)
+
+    def right(self):
+        return tuple((2 * CX - x, y) for x, y in self.left())
+
+    def side(self, frac):
+        """(left, right) points of the sides at a fraction of the length"""
+        l = bez(*self.left(), frac)
+        return l, (2 * CX - l[0], l[1])
+
+    def hem_ctrl(self):
+        return (CX, self.hem_y + 2 * self.sag)
+
+    def hem_point(self, t):
+        return quad((self.hem_l, self.hem_y), self.hem_ctrl(), (2 * CX - self.hem_l, self.hem_y), t)
+
+    def band(self, frac, lift=0.0):
+        """a curve across the skirt at a fraction of its length, sagging like the hem"""
+        l, r = self.side(frac)
+        sag = self.sag * frac + lift
+        return f'M {f(l[0])} {f(l[1])} Q {f(CX)} {f(l[1] + 2 * sag)} {f(r[0])} {f(r[1])}'
+
+    def hem_edge(self):
+        """the hem from right to left, as the path's bottom"""
+        n = 14
+        if self.edge == 'scallop':
+            out = []
+            for i in range(n, 0, -1):
+                a, b = self.hem_point(i / n), self.hem_point((i - 1) / n)
+                m = self.hem_point((i - 0.5) / n)
+                out.append(f'Q {f(m[0])} {f(m[1] + 20)} {f(b[0])} {f(b[1])}')
+            return ' '.join(out)
+        c = self.hem_ctrl()
+        return f'Q {f(c[0])} {f(c[1])} {f(self.hem_l)} {f(self.hem_y)}'
+
+    def path(self):
+        l, r = self.left(), self.right()
+        return (f'M {f(l[0][0])} {f(l[0][1])} C {f(l[1][0])} {f(l[1][1])} {f(l[2][0])} {f(l[2][1])} {f(l[3][0])} {f(l[3][1])} '
+                f'L {f(l[3][0])} {f(l[3][1])} '
+                # along the hem to the right, then up the right side
+                f'Q {f(self.hem_ctrl()[0])} {f(self.hem_ctrl()[1])} {f(r[3][0])} {f(r[3][1])} '
+                f'C {f(r[2][0])} {f(r[2][1])} {f(r[1][0])} {f(r[1][1])} {f(r[0][0])} {f(r[0][1])} Z'
+                if self.edge != 'scallop' else self._scallop_path())
+
+    def _scallop_path(self):
+        l, r = self.left(), self.right()
+        s = (f'M {f(r[0][0])} {f(r[0][1])} C {f(r[1][0])} {f(r[1][1])} {f(r[2][0])} {f(r[2][1])} {f(r[3][0])} {f(r[3][1])} ')
+        s += self.hem_edge()
+        s += f' C {f(l[2][0])} {f(l[2][1])} {f(l[1][0])} {f(l[1][1])} {f(l[0][0])} {f(l[0][1])} Z'
+        return s
+
+    def hem_line(self, up=0.0):
+        """the hem's curve, raised by up (for a border just above the edge)"""
+        a, c, b = (self.hem_l + up * 0.25, self.hem_y - up), self.hem_ctrl(), (2 * CX - self.hem_l - up * 0.25, self.hem_y - up)
+        return f'M {f(a[0])} {f(a[1])} Q {f(c[0])} {f(c[1] - up)} {f(b[0])} {f(b[1])}'
+
+
+def skirt_of(d):
+    if d.skirt == 'flare':
+        return Skirt(WAIST_Y, WAIST_L, 952, 190, 20, belly=14)
+    if d.skirt == 'anarkali':
+        return Skirt(372, 338, 960, 196, 18, belly=18)
+    if d.skirt == 'scallop':
+        return Skirt(WAIST_Y, WAIST_L, 944, 202, 18, belly=6, edge='scallop')
+    if d.skirt == 'tiers':
+        return Skirt(WAIST_Y, WAIST_L, 958, 198, 18, belly=8)
+    return Skirt(WAIST_Y, WAIST_L, 956, 204, 20)
+
+
+NECKS = {
+    'sweet': 'M 352 287 C 360 301 372 315 385 317 C 398 315 410 301 418 287',
+    'round': 'M 352 288 C 358 300 370 306 385 306 C 400 306 412 300 418 288',
+    'vneck': 'M 352 287 C 362 300 376 316 385 330 C 394 316 408 300 418 287',
+    'boat': 'M 340 292 C 356 298 370 300 385 300 C 400 300 414 298 430 292',
+}
+
+
+def bodice_path(d):
+    """from the left shoulder down her side, across the waist (or the empire line), up the right side,
+    then back along the neckline"""
+    neck = NECKS[d.bodice]
+    bottom = 380 if d.skirt == 'anarkali' else 428
+    return (f'M 352 286 C 340 288 330 292 324 300 C 322 318 330 336 334 350 C 338 372 342 {bottom - 16} 344 {bottom} '
+            f'L 426 {bottom} C 428 {bottom - 16} 432 372 436 350 C 440 336 448 318 446 300 C 440 292 430 288 418 286 '
+            f'L {" ".join(neck.split()[-2:])} {reverse_c(neck)} Z')
+
+
+def reverse_c(d):
+    """the neckline's cubic segments run backwards (right to left)"""
+    tok = d.replace('M', '').replace('C', '').split()
+    pts = [(tok[i], tok[i + 1]) for i in range(0, len(tok), 2)]
+    pts = pts[::-1]
+    out = []
+    for i in range(1, len(pts), 3):
+        a, b, c = pts[i], pts[i + 1], pts[i + 2]
+        out.append(f'C {a[0]} {a[1]} {b[0]} {b[1]} {c[0]} {c[1]}')
+    return ' '.join(out)
+
+
+# sleeves, her right arm (the left is the mirror); cut: the y where an arm-shaped sleeve ends
+PUFF = 'M 326 292 C 310 294 300 312 297 338 C 308 346 326 348 338 340 C 338 320 334 302 326 292 Z'
+CAP = 'M 326 292 C 314 294 306 304 302 318 C 312 324 326 326 336 320 C 336 308 332 298 326 292 Z'
+FLUTTER = ('M 326 292 C 312 294 300 308 294 326 C 290 336 292 344 298 346 C 302 340 306 342 308 348 '
+           'C 313 342 318 344 321 350 C 326 344 331 345 334 350 C 338 342 339 330 338 318 C 336 304 332 296 326 292 Z')
+ELBOW_CUT = 438
+
+
+def sleeve_paths(d):
+    if d.sleeves == 'elbow':
+        return None
+    s = {'puff': PUFF, 'cap': CAP, 'flutter': FLUTTER}[d.sleeves]
+    return s, mirror(s, AXIS2)
+
+
+def sleeve_hem(d):
+    """the sleeve's lower edge (for its gold cuff), her right arm"""
+    if d.sleeves == 'puff':
+        return 'M 297 336 C 308 345 326 346 338 338'
+    if d.sleeves == 'cap':
+        return 'M 302 317 C 312 323 326 325 336 319'
+    if d.sleeves == 'flutter':
+        return 'M 294 330 C 296 340 302 344 308 347 C 314 345 320 348 326 348 C 330 347 334 348 337 344'
+    return f'M 279 {ELBOW_CUT - 6} C 288 {ELBOW_CUT + 2} 300 {ELBOW_CUT + 2} 309 {ELBOW_CUT - 4}'
+
+
+# dupattas: the part behind (her left arm, or both) and the part in front
+DUP_BACK = R.B.DUP_BACK
+DUP_FRONT = R.B.DUP_FRONT
+CAPE_BACK = ('M 330 292 C 300 296 284 320 272 360 C 252 430 236 560 226 700 C 220 780 216 840 214 880 '
+             'C 260 900 510 900 556 880 C 554 840 550 780 544 700 C 534 560 518 430 498 360 C 486 320 470 296 440 292 Z')
+CAPE_FRONT_R = ('M 298 440 C 292 500 278 600 264 700 C 256 760 248 820 242 872 C 254 882 268 884 282 878 '
+                'C 286 820 292 760 300 700 C 308 620 314 540 318 456 Z')
+CAPE_FRONT_END = 'M 242 872 C 254 882 268 884 282 878'
+SASH = ('M 430 288 C 446 290 452 300 450 312 C 420 360 380 410 336 456 C 322 472 316 496 312 530 '
+        'C 306 600 300 700 294 800 C 280 806 264 806 252 800 C 262 700 276 600 290 520 C 296 480 306 452 320 430 '
+        'C 356 386 396 336 430 288 Z')
+SASH_EDGE = 'M 252 800 C 264 806 280 806 294 800'
+
+
+def dupatta_parts(d):
+    """(behind, in front) outlines"""
+    if d.dupatta == 'shoulder':
+        return [DUP_BACK], [DUP_FRONT]
+    if d.dupatta == 'cape':
+        return [CAPE_BACK], [CAPE_FRONT_R, mirror(CAPE_FRONT_R, AXIS2)]
+    if d.dupatta == 'sash':
+        return [], [SASH]
+    return [], []
+
+
+# ------------------------------------------------------------------ paint
+def cloth_defs(d, k):
+    dk, li, ba, _ = d.cloth
+    vl, vd, _ = d.veil
+    return (kit.linear(f'd{k}-skirt', [(0, dk), (0.3, li), (0.62, ba), (1, dk)], 190, 0, 580, 0, user=True) +
+            kit.linear(f'd{k}-bodice', [(0, dk), (0.35, li), (0.7, ba), (1, dk)], 320, 0, 450, 0, user=True) +
+            kit.linear(f'd{k}-sleeve', [(0, dk), (0.4, li), (1, ba)], 0, 0, 1, 0) +
+            kit.linear(f'd{k}-veil', [(0, vl), (1, vd)], 0, 0, 1, 1) +
+            f'<clipPath id="d{k}-elbow"><rect x="0" y="0" width="768" height="{ELBOW_CUT}"/></clipPath>')
+
+
+MOTIFS = {
+    'diamond': '<path d="M 9 3 L 12 9 L 9 15 L 6 9 Z"/><circle cx="26" cy="26" r="2.4"/><circle cx="26" cy="9" r="1.3"/>',
+    'flower': (''.join(f'<circle cx="{10 + 3.6 * c:.1f}" cy="{10 + 3.6 * s:.1f}" r="2.3"/>'
+                       for c, s in ((0, -1), (0.95, -0.31), (0.59, 0.81), (-0.59, 0.81), (-0.95, -0.31)))
+               + '<circle cx="27" cy="27" r="1.8"/>'),
+    'paisley': ('<path d="M 10 3 C 16 5 17 13 12 17 C 9 19 5 18 5 14 C 5 11 8 10 10 11 C 11 9 11 6 10 3 Z"/>'
+                '<circle cx="26" cy="26" r="2"/><circle cx="26" cy="9" r="1.2"/>'),
+    'stars': ('<path d="M 10 2 L 12 8 L 18 10 L 12 12 L 10 18 L 8 12 L 2 10 L 8 8 Z"/>'
+              '<path d="M 27 21 L 28 25 L 32 26 L 28 27 L 27 31 L 26 27 L 22 26 L 26 25 Z"/>'),
+    'jaal': ('<path d="M 17 0 L 34 17 L 17 34 L 0 17 Z" fill="none" stroke="#F7C948" stroke-width="1.3"/>'
+             '<circle cx="17" cy="17" r="2.6"/><circle cx="0" cy="0" r="1.6"/><circle cx="34" cy="34" r="1.6"/>'),
+    'leaf': ('<path d="M 8 18 C 6 10 10 4 16 2 C 18 8 16 15 8 18 Z"/><path d="M 26 32 C 24 26 27 21 32 20 C 33 25 31 30 26 32 Z"/>'),
+    'dots': '<circle cx="8" cy="8" r="2.6"/><circle cx="25" cy="25" r="2.6"/><circle cx="25" cy="8" r="1.2"/><circle cx="8" cy="25" r="1.2"/>',
+}
+
+
+def gold_defs(d, k):
+    return (f'<pattern id="d{k}-motif" width="34" height="34" patternUnits="userSpaceOnUse">'
+            f'<g fill="#F7C948">{MOTIFS[d.motif]}</g></pattern>'
+            f'<pattern id="d{k}-small" width="20" height="20" patternUnits="userSpaceOnUse">'
+            f'<g fill="#F7C948" transform="scale(0.58)">{MOTIFS[d.motif]}</g></pattern>')
+
+
+def cloth_piece(path, paint, edge, extra=''):
+    return (f'<path d="{path}" fill="{paint}" stroke="{edge}" stroke-width="2.4" stroke-linejoin="round"/>' + extra)
+
+
+def sleeve_cloth(d, k, edge):
+    paths = sleeve_paths(d)
+    if paths is None:
+        arms = f'<path d="{R.ARM_R}"/><path d="{R.ARM_L}"/>'
+        return (f'<g clip-path="url(#d{k}-elbow)" fill="url(#d{k}-sleeve)" stroke="{edge}" stroke-width="2.4">'
+                f'<path d="{R.ARM_R}"/><path d="{R.ARM_L}"/></g>'), f'<g clip-path="url(#d{k}-elbow)">{arms}</g>'
+    s = ''.join(f'<path d="{p}" fill="url(#d{k}-sleeve)" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
+                for p in paths)
+    return s, ''.join(f'<path d="{p}"/>' for p in paths)
+
+
+def dress_layer(n, part):
+    """(defs, body, sleeves-for-the-mask) of dress n: part 'cloth' or 'gold'"""
+    d = DESIGNS[n - 1]
+    k = n
+    sk = skirt_of(d)
+    dk, li, ba, edge = d.cloth
+    vl, vd, vo = d.veil
+    behind, front = dupatta_parts(d)
+    bodice = bodice_path(d)
+    sleeves, sleeve_mask = sleeve_cloth(d, k, edge)
+    if part == 'cloth':
+        folds = ''.join(
+            f'<path d="M {f(CX + dx * 0.25)} {f(sk.top_y + 8)} C {f(CX + dx * 0.5)} 600 {f(CX + dx * 0.8)} 800 {f(CX + dx)} {f(sk.hem_y + sk.sag * 1.4)}" '
+            f'fill="none" stroke="{edge}" stroke-width="2.2" opacity="0.28"/>'
+            for dx in (-150, -90, -30, 30, 90, 150))
+        shade = (f'<path d="M 478 560 C 500 680 524 800 548 930 L 575 950 C 560 860 530 720 500 600 Z" fill="{edge}" '
+                 f'opacity="0.3" filter="url(#soft8)"/>'
+                 f'<path d="M 300 620 C 290 700 272 800 256 920" fill="none" stroke="#FFFFFF" stroke-width="14" '
+                 f'stroke-linecap="round" opacity="0.14" filter="url(#soft4)"/>')
+        tiers = ''
+        if d.skirt == 'tiers':
+            for fr in (0.36, 0.68):
+                tiers += (f'<path d="{sk.band(fr)}" fill="none" stroke="{edge}" stroke-width="10" opacity="0.22" filter="url(#soft4)"/>'
+                          f'<path d="{sk.band(fr, -4)}" fill="none" stroke="{li}" stroke-width="3" opacity="0.5"/>')
+        body = ''
+        body += ''.join(f'<path d="{p}" fill="url(#d{k}-veil)" opacity="0.92" stroke="{vo}" stroke-width="2.2" '
+                        'stroke-linejoin="round"/>' for p in behind)
+        body += (f'<path d="{sk.path()}" fill="{edge}" opacity="0.3" transform="translate(6 10)" filter="url(#soft4)"/>'
+                 + cloth_piece(sk.path(), f'url(#d{k}-skirt)', edge)
+                 + f'<g clip-path="url(#d{k}-skirtClip)">{folds}{shade}{tiers}</g>')
+        body += cloth_piece(bodice, f'url(#d{k}-bodice)', edge,
+                            f'<path d="M 346 378 C 366 386 404 386 424 378" fill="none" stroke="{edge}" stroke-width="2" opacity="0.35"/>')
+        body += sleeves
+        for p in front:
+            body += (f'<path d="{p}" fill="url(#d{k}-veil)" opacity="0.85" stroke="{vo}" stroke-width="2.2" stroke-linejoin="round"/>'
+                     f'<path d="{p}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.25" transform="translate(6 0)"/>')
+        defs = cloth_defs(d, k) + f'<clipPath id="d{k}-skirtClip"><path d="{sk.path()}"/></clipPath>'
+        return defs, f'<g mask="url(#d-notArms)">{body}</g>', sleeve_mask
+    # the gold: motifs over every piece, borders, waistband, neckline and cuffs
+    g = ''
+    g += ''.join(f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.85"/>' for p in behind)
+    g += f'<path d="{sk.path()}" fill="url(#d{k}-motif)" opacity="0.85"/>'
+    g += f'<path d="{bodice}" fill="url(#d{k}-small)" opacity="0.85"/>'
+    g += border(d, sk)
+    if d.skirt == 'tiers':
+        for fr in (0.36, 0.68):
+            g += (f'<path d="{sk.band(fr)}" fill="none" stroke="#8A5A10" stroke-width="8"/>'
+                  f'<path d="{sk.band(fr)}" fill="none" stroke="url(#gold)" stroke-width="5"/>')
+    if d.skirt == 'anarkali':
+        for dx in (-120, -60, 0, 60, 120):
+            g += (f'<path d="M {f(CX + dx * 0.2)} 384 C {f(CX + dx * 0.45)} 600 {f(CX + dx * 0.8)} 800 {f(CX + dx * 1.05)} {f(sk.hem_y + 8)}" '
+                  f'fill="none" stroke="url(#gold)" stroke-width="2.4" opacity="0.8" stroke-dasharray="1 7" stroke-linecap="round"/>')
+    neck = NECKS[d.bodice]
+    g += (f'<path d="{neck}" fill="none" stroke="#8A5A10" stroke-width="7" stroke-linecap="round"/>'
+          f'<path d="{neck}" fill="none" stroke="url(#gold)" stroke-width="4.5" stroke-linecap="round"/>')
+    wb = 380 if d.skirt == 'anarkali' else 428
+    g += (f'<path d="M 344 {wb - 4} C 360 {wb} 410 {wb} 426 {wb - 4} L 426 {wb + 10} C 410 {wb + 14} 360 {wb + 14} 344 {wb + 10} Z" '
+          f'fill="url(#gold)" stroke="#8A5A10" stroke-width="1.8"/>'
+          f'<g fill="url(#ruby)" stroke="#7A0C24" stroke-width="0.8"><circle cx="360" cy="{wb + 5}" r="2.6"/>'
+          f'<circle cx="385" cy="{wb + 6.5}" r="3"/><circle cx="410" cy="{wb + 5}" r="2.6"/></g>')
+    cuff = sleeve_hem(d)
+    for c in (cuff, mirror(cuff, AXIS2)):
+        g += f'<path d="{c}" fill="none" stroke="#8A5A10" stroke-width="6" stroke-linecap="round"/>'
+        g += f'<path d="{c}" fill="none" stroke="url(#gold)" stroke-width="4" stroke-linecap="round"/>'
+    if sleeve_paths(d) is not None:
+        g += ''.join(f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.85"/>' for p in sleeve_paths(d))
+    for p in front:
+        g += f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.8"/>'
+    g += dupatta_trim(d)
+    defs = gold_defs(d, k)
+    return defs, f'<g mask="url(#d-notArms)">{g}</g>', sleeve_mask
+
+
+def border(d, sk):
+    hem = sk.hem_line(8)
+    knee = sk.band(0.66)
+    out = ''
+    if d.border in ('paisley', 'broad'):
+        w = 26 if d.border == 'broad' else 22
+        out += (f'<path d="{hem}" fill="none" stroke="#8A5A10" stroke-width="{w + 4}" stroke-linecap="round"/>'
+                f'<path d="{hem}" fill="none" stroke="url(#gold)" stroke-width="{w}" stroke-linecap="round"/>'
+                f'<path d="{sk.hem_line(8)}" fill="none" stroke="#B8751A" stroke-width="4" stroke-dasharray="0 12" stroke-linecap="round"/>')
+        if d.border == 'paisley':
+            out += paisley_row(sk)
+        else:
+            out += (f'<path d="{sk.hem_line(34)}" fill="none" stroke="#8A5A10" stroke-width="7"/>'
+                    f'<path d="{sk.hem_line(34)}" fill="none" stroke="url(#gold)" stroke-width="4.5"/>')
+        out += (f'<path d="{knee}" fill="none" stroke="#8A5A10" stroke-width="8"/>'
+                f'<path d="{knee}" fill="none" stroke="url(#gold)" stroke-width="5"/>')
+    elif d.border == 'scallop':
+        n = 16
+        s = ''
+        for i in range(n):
+            a, b = sk.hem_point(i / n), sk.hem_point((i + 1) / n)
+            m = sk.hem_point((i + 0.5) / n)
+            s += (f'<path d="M {f(a[0])} {f(a[1] - 16)} Q {f(m[0])} {f(m[1] + 6)} {f(b[0])} {f(b[1] - 16)}" fill="none" '
+                  f'stroke="url(#gold)" stroke-width="4"/><circle cx="{f(m[0])}" cy="{f(m[1] - 8)}" r="3" fill="url(#pearl)" '
+                  f'stroke="#C9B79A" stroke-width="0.6"/>')
+        out += (f'<path d="{sk.hem_line(18)}" fill="none" stroke="#8A5A10" stroke-width="9"/>'
+                f'<path d="{sk.hem_line(18)}" fill="none" stroke="url(#gold)" stroke-width="6"/>' + s)
+    elif d.border == 'bands':
+        for up, w in ((6, 12), (26, 5), (40, 5)):
+            out += (f'<path d="{sk.hem_line(up)}" fill="none" stroke="#8A5A10" stroke-width="{w + 3}" stroke-linecap="round"/>'
+                    f'<path d="{sk.hem_line(up)}" fill="none" stroke="url(#gold)" stroke-width="{w}" stroke-linecap="round"/>')
+    elif d.border == 'pearls':
+        out += (f'<path d="{sk.hem_line(10)}" fill="none" stroke="#8A5A10" stroke-width="14" stroke-linecap="round"/>'
+                f'<path d="{sk.hem_line(10)}" fill="none" stroke="url(#gold)" stroke-width="10" stroke-linecap="round"/>')
+        for i in range(1, 24):
+            p = sk.hem_point(i / 24)
+            out += f'<circle cx="{f(p[0])}" cy="{f(p[1] - 26)}" r="3.6" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.7"/>'
+    return out
+
+
+def paisley_row(sk):
+    out = []
+    n = 11
+    for i in range(n):
+        t = (i + 0.5) / n
+        x, y = sk.hem_point(t)
+        a = -10 + 20 * t
+        out.append(f'<g transform="translate({f(x)} {f(y - 30)}) rotate({a:.1f})">'
+                   '<path d="M 0 -13 C 9 -10 11 2 4 9 C 0 13 -7 12 -8 6 C -9 0 -3 -2 0 -6 C 2 -9 2 -11 0 -13 Z" '
+                   'fill="url(#gold)" stroke="#8A5A10" stroke-width="1.1"/><circle cx="-1" cy="4" r="2.4" fill="url(#ruby)"/></g>')
+    return ''.join(out)
+
+
+def dupatta_trim(d):
+    if d.dupatta == 'shoulder':
+        edges = ['M 518 866 C 498 700 482 540 468 420', 'M 518 866 C 528 872 542 870 552 858',
+                 'M 220 862 C 226 800 236 720 248 640 C 258 572 272 506 292 456', R.B.DUP_FRONT_END]
+    elif d.dupatta == 'cape':
+        edges = ['M 214 880 C 260 900 510 900 556 880', CAPE_FRONT_END, mirror(CAPE_FRONT_END, AXIS2),
+                 'M 242 872 C 248 820 256 760 264 700 C 278 600 292 500 298 440',
+                 mirror('M 242 872 C 248 820 256 760 264 700 C 278 600 292 500 298 440', AXIS2)]
+    elif d.dupatta == 'sash':
+        edges = [SASH_EDGE, 'M 312 530 C 306 600 300 700 294 800']
+    else:
+        return ''
+    return ''.join(f'<path d="{e}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
+                   f'<path d="{e}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>' for e in edges)
+
+
+def dress_svg(n, part, who=1):
+    defs, body, sleeves = dress_layer(n, part)
+    return R.doc(body, R.defs(who) + defs, sleeves)
+
+
+def whole_dress(n, k_prefix=None):
+    """(defs, body) of dress n with its gold, unmasked (thumbnails)"""
+    d1, b1, _ = dress_layer(n, 'cloth')
+    d2, b2, _ = dress_layer(n, 'gold')
+    strip = lambda b: b.replace('<g mask="url(#d-notArms)">', '<g>')
+    return d1 + d2, strip(b1) + strip(b2)
