@@ -5,12 +5,37 @@
 #include "render/texture.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 
 namespace eng {
 
 namespace {
+
 constexpr size_t kMaxQuads = 4096;
+
+Rect boundsOf(const Vertex (&q)[4]) {
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const Vertex& v : q) {
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// Covers no pixel centre of the area: a box that only touches it is left out too.
+bool outside(const Rect& box, const Rect& area) {
+    return box.maxX() <= area.minX() || box.minX() >= area.maxX() || box.maxY() <= area.minY() ||
+           box.minY() >= area.maxY();
+}
+
+} // namespace
 
 Renderer::Renderer(bool gl) : gl_(gl) {
     white_ = std::make_shared<Texture>("(white)", 1, 1);
@@ -23,6 +48,7 @@ Renderer::Renderer(bool gl) : gl_(gl) {
         idx.insert(idx.end(), {b, GLushort(b + 1), GLushort(b + 2), GLushort(b + 2), GLushort(b + 1), GLushort(b + 3)});
     }
     glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &valuesVbo_);
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLushort)), idx.data(),
@@ -31,14 +57,16 @@ Renderer::Renderer(bool gl) : gl_(gl) {
 
 Renderer::~Renderer() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (valuesVbo_) glDeleteBuffers(1, &valuesVbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
 }
 
 void Renderer::begin(Size visible, int viewportW, int viewportH, bool clear) {
     visible_ = visible;
     viewportW_ = viewportW, viewportH_ = viewportH;
-    drawCalls_ = 0;
+    frame_ = {};
     clips_.clear();
+    batchClip_.reset();
     if (!gl_) return;
     glViewport(0, 0, viewportW, viewportH);
     glDisable(GL_DEPTH_TEST);
@@ -52,27 +80,81 @@ void Renderer::begin(Size visible, int viewportW, int viewportH, bool clear) {
 
 void Renderer::end() {
     flush();
-    lastFrame_ = drawCalls_;
+    last_ = frame_;
 }
 
 void Renderer::makeQuad(Vertex (&q)[4], const Affine& m, float w, float h, Color4B c, bool flipX, bool flipY) {
-    const float u0 = flipX ? 1.f : 0.f, u1 = flipX ? 0.f : 1.f;
     // Pixel rows are stored top first, node space has y up.
-    const float v0 = flipY ? 0.f : 1.f, v1 = flipY ? 1.f : 0.f;
-    const Vec2 p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({0, h}), m.apply({w, h})};
-    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
-    for (int i = 0; i < 4; ++i) q[i] = {p[i].x, p[i].y, uv[i][0], uv[i][1], c.r, c.g, c.b, c.a};
+    makeQuad(q, m, {0, 0, w, h}, {flipX ? 1.f : 0.f, flipY ? 0.f : 1.f}, {flipX ? 0.f : 1.f, flipY ? 1.f : 0.f}, c);
+}
+
+void Renderer::makeQuad(Vertex (&q)[4], const Affine& m, const Rect& part, Vec2 uvMin, Vec2 uvMax, Color4B c) {
+    const float x0 = part.minX(), y0 = part.minY(), x1 = part.maxX(), y1 = part.maxY();
+    const Vec2 p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x0, y1}), m.apply({x1, y1})};
+    const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, uvMax};
+    for (int i = 0; i < 4; ++i) q[i] = {p[i].x, p[i].y, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a};
+}
+
+Rect Renderer::drawableArea() const {
+    const Rect screen{0, 0, visible_.width, visible_.height};
+    return clips_.empty() ? screen : intersection(screen, clips_.back());
+}
+
+// Cuts an axis-aligned quad (unturned, or turned by a quarter) to the area, moving its corners onto
+// the area's edges and their texture coordinates with them. A turned quad cannot be cut so.
+bool Renderer::clipToRect(Vertex (&q)[4], const Rect& area) const {
+    const Vec2 o{q[0].x, q[0].y}, e1{q[1].x - o.x, q[1].y - o.y}, e2{q[2].x - o.x, q[2].y - o.y};
+    const bool alongX = e1.y == 0 && e2.x == 0, alongY = e1.x == 0 && e2.y == 0;
+    if (!alongX && !alongY) return false;
+    const Vertex base = q[0], s1 = q[1], s2 = q[2];
+    for (Vertex& v : q) {
+        const float x = std::clamp(v.x, area.minX(), area.maxX()), y = std::clamp(v.y, area.minY(), area.maxY());
+        if (x == v.x && y == v.y) continue;
+        const float s = alongX ? (x - o.x) / e1.x : (y - o.y) / e1.y;
+        const float t = alongX ? (y - o.y) / e2.y : (x - o.x) / e2.x;
+        v.x = x, v.y = y;
+        v.u = base.u + (s1.u - base.u) * s + (s2.u - base.u) * t;
+        v.v = base.v + (s1.v - base.v) * s + (s2.v - base.v) * t;
+    }
+    return true;
+}
+
+void Renderer::countFill(const Vertex (&q)[4]) {
+    const Rect box = boundsOf(q);
+    const float boxArea = box.size.width * box.size.height;
+    if (boxArea <= 0) return;
+    const Rect shown = intersection(box, drawableArea());
+    const float shownShare = shown.size.width * shown.size.height / boxArea;
+    const float area = std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x));
+    const double perUnit = double(viewportW_) / visible_.width * (double(viewportH_) / visible_.height);
+    frame_.filledPixels += double(area) * shownShare * perUnit;
 }
 
 void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, ShaderProgram* program,
-                        const UniformSetter* uniforms) {
+                        std::span<const float> values) {
     if (!program) program = Engine::exists() ? Engine::get().shaders().sprite() : nullptr;
+    assert(values.size() == (program ? program->quadValueCount() : 0u) && "a program's per-quad values");
+    Vertex q[4];
+    std::copy(std::begin(quad), std::end(quad), q);
+    std::optional<Rect> scissor;
+    if (shortcuts_) {
+        if (outside(boundsOf(q), drawableArea())) return;
+        // An unturned quad is cut to the clip; a turned one that crosses it falls back to a scissor box.
+        if (!clips_.empty() && !clipToRect(q, clips_.back())) scissor = clips_.back();
+        if (blend == BlendFunc::premultiplied() && tex && tex->isOpaque() &&
+            std::all_of(std::begin(q), std::end(q), [](const Vertex& v) { return v.a == 255; }))
+            blend = BlendFunc::replace();
+    } else if (!clips_.empty()) {
+        scissor = clips_.back();
+    }
     const bool sameBatch = !vertices_.empty() && tex == batchTex_ && program == batchProgram_ &&
-                           blend == batchBlend_ && !uniforms && !batchUniforms_ &&
-                           vertices_.size() < kMaxQuads * 4;
+                           blend == batchBlend_ && scissor == batchClip_ && vertices_.size() < kMaxQuads * 4;
     if (!sameBatch) flush();
-    batchTex_ = tex, batchProgram_ = program, batchBlend_ = blend, batchUniforms_ = uniforms;
-    vertices_.insert(vertices_.end(), std::begin(quad), std::end(quad));
+    batchTex_ = tex, batchProgram_ = program, batchBlend_ = blend, batchClip_ = scissor;
+    vertices_.insert(vertices_.end(), std::begin(q), std::end(q));
+    for (int corner = 0; corner < 4; ++corner) quadValues_.insert(quadValues_.end(), values.begin(), values.end());
+    ++frame_.quads;
+    countFill(q);
 }
 
 void Renderer::fillRect(const Rect& r, Color4B c) {
@@ -84,31 +166,19 @@ void Renderer::fillRect(const Rect& r, Color4B c) {
 }
 
 void Renderer::pushClip(const Rect& world) {
-    flush();
-    Rect r = world;
-    if (!clips_.empty()) {
-        const Rect& o = clips_.back();
-        const float x0 = std::max(r.minX(), o.minX()), y0 = std::max(r.minY(), o.minY());
-        const float x1 = std::min(r.maxX(), o.maxX()), y1 = std::min(r.maxY(), o.maxY());
-        r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-    }
-    clips_.push_back(r);
-    applyClip();
+    clips_.push_back(clips_.empty() ? world : intersection(world, clips_.back()));
 }
 
 void Renderer::popClip() {
-    flush();
     if (!clips_.empty()) clips_.pop_back();
-    applyClip();
 }
 
-void Renderer::applyClip() {
-    if (!gl_) return;
-    if (clips_.empty()) {
+void Renderer::applyScissor() {
+    if (!batchClip_) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Rect& r = clips_.back();
+    const Rect& r = *batchClip_;
     const float kx = viewportW_ / visible_.width, ky = viewportH_ / visible_.height;
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(r.minX() * kx), static_cast<GLint>(r.minY() * ky),
@@ -119,11 +189,11 @@ void Renderer::flush() {
     if (vertices_.empty()) return;
     submit();
     vertices_.clear();
-    batchUniforms_ = nullptr;
+    quadValues_.clear();
 }
 
 void Renderer::submit() {
-    ++drawCalls_;
+    ++frame_.drawCalls;
     if (!gl_ || !batchProgram_ || !batchProgram_->ok() || !batchTex_) return;
     ShaderProgram& prog = *batchProgram_;
     glUseProgram(prog.id());
@@ -131,10 +201,15 @@ void Renderer::submit() {
     const GLfloat mvp[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     glUniformMatrix4fv(prog.uniform("u_mvp"), 1, GL_FALSE, mvp);
     glUniform1i(prog.uniform(ShaderProgram::kSampler), 0);
-    if (batchUniforms_ && *batchUniforms_) (*batchUniforms_)(prog);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTex_->glId());
-    glBlendFunc(batchBlend_.src, batchBlend_.dst);
+    if (batchBlend_ == BlendFunc::replace()) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(batchBlend_.src, batchBlend_.dst);
+    }
+    applyScissor();
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
@@ -145,7 +220,24 @@ void Renderer::submit() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
+    const auto& attributes = prog.quadAttributes();
+    if (!attributes.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, valuesVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadValues_.size() * sizeof(float)),
+                     quadValues_.data(), GL_STREAM_DRAW);
+        const GLsizei stride = static_cast<GLsizei>(prog.quadValueCount() * sizeof(float));
+        size_t offset = 0;
+        for (size_t i = 0; i < attributes.size(); ++i) {
+            const GLuint location = ShaderProgram::kFirstQuadAttribute + GLuint(i);
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, attributes[i].components, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offset * sizeof(float)));
+            offset += size_t(attributes[i].components);
+        }
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    for (size_t i = 0; i < attributes.size(); ++i)
+        glDisableVertexAttribArray(ShaderProgram::kFirstQuadAttribute + GLuint(i));
 }
 
 } // namespace eng

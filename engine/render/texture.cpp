@@ -33,10 +33,13 @@ void Texture::waitForPixels() {
     ready_.wait(lock, [&] { return hasPixels_; });
 }
 
-const std::vector<uint8_t>& Texture::pixels() {
-    waitForPixels();
-    return pixels_;
+bool Texture::holdsDecodedCopy() {
+    std::lock_guard lock(mutex_);
+    return !pixels_.empty();
 }
+
+PixelBox Texture::visibleBox() const { return placeholder_ ? PixelBox{0, 0, width_, height_} : visible_; }
+bool Texture::isOpaque() const { return placeholder_ || opaque_; }
 
 void Texture::uploadIfReady() {
     if (glId_) return;
@@ -50,8 +53,10 @@ void Texture::uploadIfReady() {
 GLuint Texture::glId() {
     if (glId_) return glId_;
     waitForPixels();
+    std::lock_guard lock(mutex_);
     glId_ = makeGLTexture(width_, height_, pixels_.data());
-    // The GL copy is what draws from now on; keep the CPU copy only where a reader may ask.
+    // The GL copy is what draws from now on.
+    std::vector<uint8_t>().swap(pixels_);
     return glId_;
 }
 

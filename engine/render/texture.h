@@ -1,10 +1,12 @@
 // A picture from the asset folder. Its size is known from the PNG header at once; the pixels are
-// decoded by the loader's worker threads and uploaded on the frame thread before the first draw.
+// decoded by the loader's worker threads and uploaded on the frame thread before the first draw,
+// after which the decoded copy is let go: the GL texture is what draws, and nothing reads it back.
 // A missing or broken picture becomes a visible checkered placeholder, never a null texture.
 #pragma once
 
 #include "render/gl.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -16,9 +18,18 @@ namespace eng {
 // A new GL texture of w x h RGBA with linear filtering and clamped edges (pixels may be null).
 GLuint makeGLTexture(int w, int h, const void* rgba);
 
+// The part of a picture that is not wholly transparent, in pixels, rows top first; right and bottom
+// are one past the last. Empty when nothing of the picture shows.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+    bool operator==(const PixelBox&) const = default;
+};
+
 class Texture {
 public:
-    Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+    Texture(std::string name, int width, int height)
+        : name_(std::move(name)), width_(width), height_(height), visible_{0, 0, width, height} {}
     ~Texture();
     const std::string& name() const { return name_; }
     int width() const { return width_; }
@@ -27,8 +38,16 @@ public:
     // The GL texture, decoded and uploaded first if needed (frame thread only).
     GLuint glId();
     bool isUploaded() const { return glId_ != 0; }
-    // Premultiplied RGBA pixels, top row first, once decoded (waits for the worker).
-    const std::vector<uint8_t>& pixels();
+    // Bytes of the decoded picture (what the GL texture holds, once uploaded).
+    size_t decodedBytes() const { return size_t(width_) * size_t(height_) * 4; }
+    bool holdsDecodedCopy();
+
+    // What shows of the picture, and whether no pixel of it is transparent, as the asset build
+    // measured them. A placeholder shows whole and is opaque; a picture nobody measured shows whole
+    // and is blended.
+    PixelBox visibleBox() const;
+    bool isOpaque() const;
+    void setVisibility(PixelBox box, bool opaque) { visible_ = box, opaque_ = opaque; }
 
     // Loader side.
     void setPixels(std::vector<uint8_t> rgbaPremultiplied);
@@ -41,7 +60,9 @@ private:
     void waitForPixels();
     std::string name_;
     int width_, height_;
-    bool placeholder_ = false;
+    std::atomic<bool> placeholder_ = false; // a worker may find the file broken
+    PixelBox visible_;
+    bool opaque_ = false;
     GLuint glId_ = 0;
     std::mutex mutex_;
     std::condition_variable ready_;

@@ -4,13 +4,16 @@
 
 #include <png.h>
 
+#include <charconv>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 namespace eng {
 
 TextureCache::TextureCache(std::filesystem::path assetDir, int threads, bool decodePixels)
     : assetDir_(std::move(assetDir)), decode_(decodePixels) {
+    measured_ = readBoundsTable(assetDir_ / kBoundsTable);
     if (decode_)
         for (int i = 0; i < std::max(1, threads); ++i) workers_.emplace_back([this] { worker(); });
 }
@@ -64,6 +67,45 @@ bool TextureCache::decodePng(const std::filesystem::path& file, int w, int h, st
     return true;
 }
 
+std::unordered_map<std::string, TextureCache::Measured> TextureCache::readBoundsTable(const std::filesystem::path& file) {
+    std::unordered_map<std::string, Measured> table;
+    std::ifstream in(file);
+    if (!in) return table; // no table: every picture is drawn whole
+    std::string line;
+    int number = 0, bad = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty()) continue;
+        std::vector<std::string_view> fields;
+        for (std::string_view rest = line;;) {
+            const size_t tab = rest.find('\t');
+            fields.push_back(rest.substr(0, tab));
+            if (tab == std::string_view::npos) break;
+            rest.remove_prefix(tab + 1);
+        }
+        int v[7] = {};
+        bool ok = fields.size() == 8 && !fields[0].empty();
+        for (int i = 0; ok && i < 7; ++i) {
+            const std::string_view f = fields[size_t(i) + 1];
+            const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), v[i]);
+            ok = ec == std::errc{} && end == f.data() + f.size() && !f.empty();
+        }
+        const Measured m{v[0], v[1], {v[2], v[3], v[4], v[5]}, v[6] == 1};
+        const bool whole = m.visible == PixelBox{0, 0, m.width, m.height};
+        ok = ok && m.width > 0 && m.height > 0 && (v[6] == 0 || (v[6] == 1 && whole)) &&
+             (m.visible.empty() || (0 <= m.visible.left && m.visible.right <= m.width && 0 <= m.visible.top &&
+                                    m.visible.bottom <= m.height));
+        if (!ok) {
+            if (++bad == 1) ENG_LOGE("textures", "%s line %d cannot be read: that picture is drawn whole",
+                                     file.filename().c_str(), number);
+            continue;
+        }
+        table[std::string(fields[0])] = m;
+    }
+    if (bad > 1) ENG_LOGE("textures", "%s: %d lines in all cannot be read", file.filename().c_str(), bad);
+    return table;
+}
+
 std::shared_ptr<Texture> TextureCache::placeholder(const std::string& name, const char* why) {
     if (reported_.insert(name).second) ENG_LOGE("textures", "%s picture \"%s\": drawn as a placeholder", why, name.c_str());
     auto tex = std::make_shared<Texture>(name, 64, 64);
@@ -83,6 +125,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     if (!std::filesystem::exists(file)) return placeholder(name, "missing");
     if (!readPngSize(file, w, h)) return placeholder(name, "broken");
     auto tex = std::make_shared<Texture>(name, w, h);
+    if (auto m = measured_.find(name); m != measured_.end() && m->second.width == w && m->second.height == h)
+        tex->setVisibility(m->second.visible, m->second.opaque);
     cache_[name] = tex;
     if (decode_) {
         {
@@ -136,6 +180,12 @@ void TextureCache::finishLoading() {
 void TextureCache::uploadReady() {
     if (!decode_) return;
     for (auto& [name, tex] : cache_) tex->uploadIfReady();
+}
+
+size_t TextureCache::decodedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, tex] : cache_) bytes += tex->decodedBytes();
+    return bytes;
 }
 
 void TextureCache::purgeUnused() {

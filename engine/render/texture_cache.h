@@ -1,6 +1,14 @@
 // Pictures by exact file name from the asset folder, shared and cached.
 // Decoding runs on a few worker threads; the game itself stays on the frame thread.
 // Textures no scene holds any more are freed by purgeUnused(), called after each scene change.
+//
+// The asset build measures every picture it makes and lists them in the folder's bounds table,
+// picture_bounds.tsv: UTF-8, one picture a line, tab separated,
+//     name  width  height  left  top  right  bottom  opaque
+// the box (pixels, rows top first, right and bottom one past the last) holding every pixel that is not
+// wholly transparent, and opaque 1 when no pixel is transparent at all, else 0. A line whose size is
+// not the PNG's (a stale table) is not used, and a picture with no line is drawn whole and blended, so
+// the table only ever saves work. Lines that cannot be read are logged once and skipped.
 #pragma once
 
 #include "render/texture.h"
@@ -31,6 +39,17 @@ public:
     // Waits until every queued decode is done.
     void finishLoading();
     const std::filesystem::path& assetDir() const { return assetDir_; }
+    // Decoded bytes of every picture held (each is that much GPU memory once uploaded).
+    size_t decodedBytes() const;
+
+    static constexpr const char* kBoundsTable = "picture_bounds.tsv";
+    struct Measured {
+        int width = 0, height = 0;
+        PixelBox visible;
+        bool opaque = false;
+    };
+    // The bounds table's lines by picture name; bad lines are logged and left out.
+    static std::unordered_map<std::string, Measured> readBoundsTable(const std::filesystem::path& file);
 
     // PNG header reading and decoding, exposed for tests and fuzzing.
     static bool readPngSize(const std::filesystem::path& file, int& w, int& h);
@@ -42,6 +61,7 @@ private:
 
     std::filesystem::path assetDir_;
     bool decode_;
+    std::unordered_map<std::string, Measured> measured_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> cache_;
     std::set<std::string> reported_;
     std::mutex queueMutex_;
