@@ -166,7 +166,12 @@ void Renderer::fillRect(const Rect& r, Color4B c) {
 }
 
 void Renderer::pushClip(const Rect& world) {
-    clips_.push_back(clips_.empty() ? world : intersection(world, clips_.back()));
+    // Whole pixels, as a scissor box has them: a cut quad then covers the pixels a scissor would keep.
+    const Rect r = clips_.empty() ? world : intersection(world, clips_.back());
+    const float kx = viewportW_ / visible_.width, ky = viewportH_ / visible_.height;
+    const float x0 = std::floor(r.minX() * kx), y0 = std::floor(r.minY() * ky);
+    const float x1 = x0 + std::floor(r.size.width * kx + 0.5f), y1 = y0 + std::floor(r.size.height * ky + 0.5f);
+    clips_.push_back({x0 / kx, y0 / ky, (x1 - x0) / kx, (y1 - y0) / ky});
 }
 
 void Renderer::popClip() {
@@ -181,8 +186,8 @@ void Renderer::applyScissor() {
     const Rect& r = *batchClip_;
     const float kx = viewportW_ / visible_.width, ky = viewportH_ / visible_.height;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(r.minX() * kx), static_cast<GLint>(r.minY() * ky),
-              static_cast<GLsizei>(r.size.width * kx + 0.5f), static_cast<GLsizei>(r.size.height * ky + 0.5f));
+    glScissor(GLint(std::lround(r.minX() * kx)), GLint(std::lround(r.minY() * ky)),
+              GLsizei(std::lround(r.size.width * kx)), GLsizei(std::lround(r.size.height * ky)));
 }
 
 void Renderer::flush() {

@@ -1,5 +1,7 @@
 // Drawing on the offscreen GLES context: a sprite read back, a saved RGB picture read again,
-// the placeholder for a missing or broken picture, and batching by texture.
+// the placeholder for a missing or broken picture, batching by texture, and the renderer's shortcuts
+// (culling, clips cut on the CPU, quads trimmed to what shows, opaque pictures unblended) leaving
+// the pixels as they were.
 #include "stage.h"
 
 #include "render/render_target.h"
@@ -7,9 +9,12 @@
 #include "render/texture_cache.h"
 #include "scene/director.h"
 #include "scene/sprite.h"
+#include "ui/scroll_view.h"
 
 #include <png.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,6 +26,21 @@ namespace {
 void writePng(const fs::path& file, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
     for (size_t i = 0; i < px.size(); i += 4) px[i] = r, px[i + 1] = g, px[i + 2] = b, px[i + 3] = a;
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = w, img.height = h, img.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&img, file.c_str(), 0, px.data(), 0, nullptr));
+}
+
+// A picture from a function of its pixel (x, y top first) giving straight RGBA.
+template <class F> void writePicture(const fs::path& file, int w, int h, F rgba) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::array<uint8_t, 4> c = rgba(x, y);
+            std::copy(c.begin(), c.end(), &px[(static_cast<size_t>(y) * w + x) * 4]);
+        }
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -116,6 +136,160 @@ TEST(Render, SpritesBatchByTextureAndUnusedTexturesAreFreed) {
     st.settle();
     st.frames(1);
     EXPECT_FALSE(st.engine().textures().has("red.png"));
+}
+
+// A soft-edged dot in the middle of a clear canvas and an opaque wall, both in the bounds table.
+struct MeasuredPictures : AssetDir {
+    MeasuredPictures() {
+        auto dot = [](int x, int y) -> std::array<uint8_t, 4> {
+            const float dx = x - 23.5f, dy = y - 17.5f, r = std::sqrt(dx * dx + dy * dy);
+            const int a = std::clamp(int((9.5f - r) * 60), 0, 255);
+            return {uint8_t(40 + x * 5), uint8_t(200 - y * 4), 90, uint8_t(a)};
+        };
+        writePicture(dir / "dot.png", 48, 40, dot);
+        writePicture(dir / "wall.png", 30, 20, [](int x, int y) -> std::array<uint8_t, 4> {
+            return {uint8_t(x * 8), uint8_t(y * 12), 200, 255};
+        });
+        // The dot's alpha is not 0 from (14, 8) to (33, 27), inclusive.
+        std::ofstream(dir / eng::TextureCache::kBoundsTable) << "dot.png\t48\t40\t14\t8\t34\t28\t0\n"
+                                                              << "wall.png\t30\t20\t0\t0\t30\t20\t1\n";
+    }
+};
+
+TEST(Render, ShortcutsLeaveThePixelsAsTheyWere) {
+    MeasuredPictures assets;
+    stage::Stage st({.width = 768, .height = 1024, .gl = true, .assetDir = assets.dir});
+    if (!st.engine().renderer().hasGL()) GTEST_SKIP() << "no offscreen GL here";
+    struct Place {
+        float x, y, scale, turn;
+        bool flipX, flipY;
+    };
+    // Scaled, turned, flipped, part off screen, and across the scroll view's edges below.
+    const Place places[] = {{100, 900, 1, 0, false, false},   {220, 900, 2.5f, 0, true, false},
+                            {380, 880, 3.3f, 30, false, true}, {560, 900, 0.7f, 90, true, true},
+                            {5, 700, 4, 0, false, false},      {760, 500, 3, 12, false, false},
+                            {300, 1020, 2, 180, false, false}, {400, 600, 1.5f, 0, false, true}};
+    auto scene = eng::make<eng::Scene>();
+    for (const Place& p : places) {
+        auto* s = scene->addChild(eng::make<eng::Sprite>("dot.png"));
+        s->setPosition(p.x, p.y);
+        s->setScale(p.scale), s->setRotation(p.turn), s->setFlipX(p.flipX), s->setFlipY(p.flipY);
+    }
+    auto* gone = scene->addChild(eng::make<eng::Sprite>("dot.png"));
+    gone->setPosition(-60, 500); // wholly off screen
+    auto* wall = scene->addChild(eng::make<eng::Sprite>("wall.png"));
+    wall->setPosition(600, 300), wall->setScale(5);
+    auto* faded = scene->addChild(eng::make<eng::Sprite>("wall.png"));
+    faded->setPosition(600, 150), faded->setScale(3), faded->setOpacity(128);
+    auto* view = scene->addChild(eng::make<eng::ui::ScrollView>(eng::Size{190.5f, 70.25f}));
+    view->setPosition(60.25f, 180.5f);
+    for (int i = 0; i < 6; ++i) {
+        auto* s = view->content()->addChild(eng::make<eng::Sprite>(i % 2 ? "dot.png" : "wall.png"));
+        s->setPosition(float(i) * 45 - 10, i % 3 ? 10 : 60), s->setScale(1.7f);
+        if (i == 4) s->setRotation(20); // turned across the clip: a scissor box still holds it
+    }
+    st.run(std::move(scene));
+    st.frames(1);
+
+    eng::Renderer& renderer = st.engine().renderer();
+    eng::RenderTarget target(768, 1024);
+    ASSERT_TRUE(target.ok());
+    auto shot = [&](bool shortcuts) {
+        renderer.setShortcuts(shortcuts);
+        target.render([&](eng::Renderer& r) { st.engine().director().draw(r); });
+        return std::pair{target.readPixels(), renderer.lastFrame()};
+    };
+    const auto [lean, leanCost] = shot(true);
+    const auto [plain, plainCost] = shot(false);
+    renderer.setShortcuts(true);
+    ASSERT_EQ(lean.size(), plain.size());
+    int differing = 0, largest = 0;
+    for (size_t i = 0; i < lean.size(); ++i) {
+        const int d = std::abs(int(lean[i]) - int(plain[i]));
+        differing += d != 0, largest = std::max(largest, d);
+    }
+    EXPECT_LE(largest, 1) << differing << " channels differ"; // rounding of the cut texture coordinates
+    EXPECT_LT(differing, 200);
+    EXPECT_LT(leanCost.filledPixels, plainCost.filledPixels * 0.6); // the dots' clear margins are not filled
+    EXPECT_LT(leanCost.quads, plainCost.quads);                      // nor anything off screen
+}
+
+TEST(Render, OnlyWhatShowsIsDrawnAndAClipKeepsTheRun) {
+    AssetDir assets;
+    stage::Stage st({.assetDir = assets.dir}); // the null renderer counts draw calls and quads
+    struct Case {
+        float x, y, turn;
+        bool drawn;
+    };
+    // red.png is 40 x 20 about its centre; the screen is 768 x 1024.
+    const Case cases[] = {{384, 512, 0, true},  {-19, 512, 0, true},  {-20, 512, 0, false}, {-60, 512, 0, false},
+                          {788, 512, 0, false}, {787, 512, 0, true},  {384, 1034, 0, false}, {384, -10, 0, false},
+                          {-15, 512, 45, true}, {-5, 512, 90, true},   {-11, 512, 90, false}};
+    auto scene = eng::make<eng::Scene>();
+    std::vector<eng::Sprite*> sprites;
+    for (const Case& c : cases) {
+        auto* s = scene->addChild(eng::make<eng::Sprite>("red.png"));
+        s->setPosition(c.x, c.y), s->setRotation(c.turn), s->setVisible(false);
+        sprites.push_back(s);
+    }
+    // Red inside a view, then red outside it: one run. Content beyond the view is not drawn.
+    auto* view = scene->addChild(eng::make<eng::ui::ScrollView>(eng::Size{200, 100}));
+    view->setPosition(100, 100);
+    for (const float x : {50.f, 150.f, 400.f, -100.f}) view->content()->addChild(eng::make<eng::Sprite>("red.png"))->setPosition(x, 50);
+    scene->addChild(eng::make<eng::Sprite>("red.png"))->setPosition(600, 600);
+    st.run(std::move(scene));
+    st.frames(1);
+    EXPECT_EQ(st.engine().renderer().lastFrame().drawCalls, 1);
+    EXPECT_EQ(st.engine().renderer().lastFrame().quads, 3);
+    view->setVisible(false);
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        sprites[i]->setVisible(true);
+        st.frames(1);
+        EXPECT_EQ(st.engine().renderer().lastFrame().quads, cases[i].drawn ? 2 : 1)
+            << "at " << cases[i].x << ", " << cases[i].y << " turned " << cases[i].turn;
+        sprites[i]->setVisible(false);
+    }
+    st.engine().renderer().setShortcuts(false);
+    view->setVisible(true);
+    st.frames(1);
+    EXPECT_EQ(st.engine().renderer().lastFrame().drawCalls, 2); // the plain way: a scissor box ends the run
+}
+
+TEST(Render, TheBoundsTableIsReadLineByLineAndOnlyAMatchingSizeCounts) {
+    MeasuredPictures assets;
+    {
+        std::ofstream table(assets.dir / eng::TextureCache::kBoundsTable, std::ios::app);
+        table << "red.png\t40\t21\t0\t0\t10\t10\t0\n"      // stale: the picture is 40 x 20
+              << "half.png\t10\t10\t2\t2\t8\t8\n"            // a field short
+              << "broken.png\t10\t10\t0\t0\t11\t10\t0\n"    // a box past the picture
+              << "x.png\t10\t10\t0\t0\t5\t5\t1\n"           // opaque, yet part of it clear
+              << "y.png\tten\t10\t0\t0\t10\t10\t0\n";
+    }
+    const auto table = eng::TextureCache::readBoundsTable(assets.dir / eng::TextureCache::kBoundsTable);
+    EXPECT_EQ(table.size(), 3u); // dot, wall and the stale line, which is read and then not used
+    stage::Stage st({.assetDir = assets.dir});
+    auto& cache = st.engine().textures();
+    EXPECT_EQ(cache.get("dot.png")->visibleBox(), (eng::PixelBox{14, 8, 34, 28}));
+    EXPECT_FALSE(cache.get("dot.png")->isOpaque());
+    EXPECT_TRUE(cache.get("wall.png")->isOpaque());
+    EXPECT_EQ(cache.get("red.png")->visibleBox(), (eng::PixelBox{0, 0, 40, 20}));
+    EXPECT_FALSE(cache.get("half.png")->isOpaque());
+    EXPECT_TRUE(cache.get("nowhere.png")->isOpaque()); // the checkered placeholder
+    int lines = 0;
+    for (auto& l : st.logLines()) lines += l.find(eng::TextureCache::kBoundsTable) != std::string::npos;
+    EXPECT_EQ(lines, 2); // the first bad line, and how many in all
+}
+
+TEST(Render, TheDecodedCopyIsLetGoOnceUploaded) {
+    AssetDir assets;
+    stage::Stage st({.gl = true, .assetDir = assets.dir});
+    if (!st.engine().renderer().hasGL()) GTEST_SKIP() << "no offscreen GL here";
+    auto tex = st.engine().textures().get("red.png");
+    st.engine().textures().finishLoading();
+    EXPECT_TRUE(tex->holdsDecodedCopy());
+    EXPECT_EQ(st.engine().textures().decodedBytes(), 40u * 20 * 4);
+    EXPECT_NE(tex->glId(), 0u);
+    EXPECT_FALSE(tex->holdsDecodedCopy());
 }
 
 } // namespace
