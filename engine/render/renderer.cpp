@@ -119,11 +119,11 @@ bool Renderer::clipToRect(Vertex (&q)[4], const Rect& area) const {
     return true;
 }
 
-void Renderer::countFill(const Vertex (&q)[4]) {
+void Renderer::countFill(const Vertex (&q)[4], const Rect& drawable) {
     const Rect box = boundsOf(q);
     const float boxArea = box.size.width * box.size.height;
     if (boxArea <= 0) return;
-    const Rect shown = intersection(box, drawableArea());
+    const Rect shown = intersection(box, drawable);
     const float shownShare = shown.size.width * shown.size.height / boxArea;
     const float area = std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x));
     const double perUnit = double(viewportW_) / visible_.width * (double(viewportH_) / visible_.height);
@@ -147,14 +147,33 @@ void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, 
     } else if (!clips_.empty()) {
         scissor = clips_.back();
     }
-    const bool sameBatch = !vertices_.empty() && tex == batchTex_ && program == batchProgram_ &&
-                           blend == batchBlend_ && scissor == batchClip_ && vertices_.size() < kMaxQuads * 4;
-    if (!sameBatch) flush();
-    batchTex_ = tex, batchProgram_ = program, batchBlend_ = blend, batchClip_ = scissor;
-    vertices_.insert(vertices_.end(), std::begin(q), std::end(q));
-    for (int corner = 0; corner < 4; ++corner) quadValues_.insert(quadValues_.end(), values.begin(), values.end());
-    ++frame_.quads;
-    countFill(q);
+    Queued entry{{q[0], q[1], q[2], q[3]}, tex, program, blend, scissor, drawableArea(), queuedValues_.size()};
+    queue_.push_back(entry);
+    queuedValues_.insert(queuedValues_.end(), values.begin(), values.end());
+}
+
+// A quad of an opaque picture drawn unblended and unturned hides whatever it wholly covers beneath it
+// (drawn before it): that is left out. Only pixels whose centres lie inside a cover count as covered.
+void Renderer::hideCovered() {
+    const float kx = viewportW_ / visible_.width, ky = viewportH_ / visible_.height;
+    std::vector<Rect> covers;
+    for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
+        const Rect box = intersection(boundsOf(it->quad), it->area);
+        const auto within = [&](const Rect& c) {
+            return c.minX() <= box.minX() && box.maxX() <= c.maxX() && c.minY() <= box.minY() && box.maxY() <= c.maxY();
+        };
+        if (std::any_of(covers.begin(), covers.end(), within)) {
+            it->hidden = true;
+            continue;
+        }
+        const Vertex* q = it->quad;
+        const bool unturned = (q[1].y == q[0].y && q[2].x == q[0].x) || (q[1].x == q[0].x && q[2].y == q[0].y);
+        if (it->blend == BlendFunc::replace() && !it->scissor && unturned) {
+            const float x0 = std::ceil(box.minX() * kx) / kx, y0 = std::ceil(box.minY() * ky) / ky;
+            const float x1 = std::floor(box.maxX() * kx) / kx, y1 = std::floor(box.maxY() * ky) / ky;
+            if (x1 > x0 && y1 > y0) covers.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+    }
 }
 
 void Renderer::fillRect(const Rect& r, Color4B c) {
@@ -191,6 +210,28 @@ void Renderer::applyScissor() {
 }
 
 void Renderer::flush() {
+    if (queue_.empty()) return;
+    if (shortcuts_) hideCovered();
+    for (const Queued& e : queue_) {
+        if (e.hidden) continue;
+        const bool sameBatch = !vertices_.empty() && e.tex == batchTex_ && e.program == batchProgram_ &&
+                               e.blend == batchBlend_ && e.scissor == batchClip_ && vertices_.size() < kMaxQuads * 4;
+        if (!sameBatch) submitBatch();
+        batchTex_ = e.tex, batchProgram_ = e.program, batchBlend_ = e.blend, batchClip_ = e.scissor;
+        vertices_.insert(vertices_.end(), std::begin(e.quad), std::end(e.quad));
+        const size_t n = e.program ? e.program->quadValueCount() : 0;
+        for (int corner = 0; corner < 4; ++corner)
+            quadValues_.insert(quadValues_.end(), queuedValues_.begin() + long(e.valuesAt),
+                               queuedValues_.begin() + long(e.valuesAt + n));
+        ++frame_.quads;
+        countFill(e.quad, e.area);
+    }
+    submitBatch();
+    queue_.clear();
+    queuedValues_.clear();
+}
+
+void Renderer::submitBatch() {
     if (vertices_.empty()) return;
     submit();
     vertices_.clear();

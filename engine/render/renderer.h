@@ -1,8 +1,10 @@
 // Draws textured quads in batches: one draw call per run of quads that share texture, program and
 // blend function. What would break a run travels with the quads instead: a program's own per-sprite
 // values (a recoloured sprite's matrix) go into the vertex stream, and a clip cuts the quads on the
-// CPU. A quad wholly outside the visible area or the clip is not drawn at all, and one of an opaque
-// picture at full opacity is drawn without blending (the same pixels, less work per pixel).
+// CPU. A quad wholly outside the visible area or the clip is not drawn at all, one of an opaque
+// picture at full opacity is drawn without blending (the same pixels, less work per pixel), and
+// whatever such a quad wholly covers is left out. Quads wait in a queue until flush() (the end of the
+// frame, or a caller that must see them drawn), so the order on screen is the order of drawQuad.
 // Without GL (the null renderer) the same batching runs and only the draw calls are counted.
 #pragma once
 
@@ -76,15 +78,29 @@ public:
                          Color4B color);
 
 private:
+    struct Queued {
+        Vertex quad[4];
+        Texture* tex;
+        ShaderProgram* program;
+        BlendFunc blend;
+        std::optional<Rect> scissor;
+        Rect area; // the visible area within the clip, when it was queued
+        size_t valuesAt;
+        bool hidden = false;
+    };
+    void hideCovered();
+    void submitBatch();
     void submit();
     void applyScissor();
     Rect drawableArea() const;
     bool clipToRect(Vertex (&q)[4], const Rect& area) const;
-    void countFill(const Vertex (&q)[4]);
+    void countFill(const Vertex (&q)[4], const Rect& drawable);
     bool gl_;
     bool shortcuts_ = true;
     Size visible_;
     int viewportW_ = 0, viewportH_ = 0;
+    std::vector<Queued> queue_;
+    std::vector<float> queuedValues_;
     std::vector<Vertex> vertices_;
     std::vector<float> quadValues_; // per vertex, batchValueCount_ each
     Texture* batchTex_ = nullptr;
