@@ -148,32 +148,115 @@ void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, 
         scissor = clips_.back();
     }
     Queued entry{{q[0], q[1], q[2], q[3]}, tex, program, blend, scissor, drawableArea(), queuedValues_.size()};
+    if (shortcuts_) entry.cover = coverOf(entry);
     queue_.push_back(entry);
     queuedValues_.insert(queuedValues_.end(), values.begin(), values.end());
 }
 
-// A quad of an opaque picture drawn unblended and unturned hides whatever it wholly covers beneath it
-// (drawn before it): that is left out. Only pixels whose centres lie inside a cover count as covered.
-void Renderer::hideCovered() {
+// The screen area a quad surely paints over, as an upright box of whole pixels: within all of it when
+// drawn unblended, else within the part showing its picture's wholly opaque box at full opacity (one
+// texel in from that box's edge, where filtering starts to read the texels outside). A turned quad
+// gives the upright box between its middle corners. Programs keep the texel's alpha times the vertex
+// alpha, as the engine's and the hue sprites' do.
+std::optional<Rect> Renderer::coverOf(const Queued& e) const {
+    const Vertex* q = e.quad;
+    if (e.scissor || !e.tex) return std::nullopt;
+    const Vec2 o{q[0].x, q[0].y}, e1{q[1].x - o.x, q[1].y - o.y}, e2{q[2].x - o.x, q[2].y - o.y};
+    Vec2 corner[4] = {o, o + e1, o + e2, o + e1 + e2};
+    if (!(e.blend == BlendFunc::replace())) {
+        const PixelBox hides = e.tex->hiddenBox();
+        // Texture coordinates must run along the quad's sides, u along q0-q1 and v along q0-q2.
+        if (hides.empty() || !(e.blend == BlendFunc::premultiplied()) || q[1].u == q[0].u || q[2].v == q[0].v ||
+            q[1].v != q[0].v || q[2].u != q[0].u || !std::all_of(q, q + 4, [](const Vertex& v) { return v.a == 255; }))
+            return std::nullopt;
+        const float tw = float(e.tex->width()), th = float(e.tex->height());
+        const float u0 = (hides.left + 1) / tw, u1 = (hides.right - 1) / tw;
+        const float v0 = (hides.top + 1) / th, v1 = (hides.bottom - 1) / th;
+        if (u1 <= u0 || v1 <= v0) return std::nullopt;
+        const auto at = [&](float u, float v) {
+            return o + e1 * std::clamp((u - q[0].u) / (q[1].u - q[0].u), 0.f, 1.f) +
+                   e2 * std::clamp((v - q[0].v) / (q[2].v - q[0].v), 0.f, 1.f);
+        };
+        const Vec2 inner[4] = {at(u0, v0), at(u1, v0), at(u0, v1), at(u1, v1)};
+        std::copy(std::begin(inner), std::end(inner), corner);
+    }
+    float xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) xs[i] = corner[i].x, ys[i] = corner[i].y;
+    std::sort(xs, xs + 4), std::sort(ys, ys + 4);
+    const Rect box = intersection({xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]}, e.area);
     const float kx = viewportW_ / visible_.width, ky = viewportH_ / visible_.height;
+    const float x0 = std::ceil(box.minX() * kx) / kx, y0 = std::ceil(box.minY() * ky) / ky;
+    const float x1 = std::floor(box.maxX() * kx) / kx, y1 = std::floor(box.maxY() * ky) / ky;
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    // Every corner of the box inside the (convex) quad, or no cover: sides in order q0, q1, q3, q2.
+    const Vec2 ring[4] = {corner[0], corner[1], corner[3], corner[2]};
+    const float turn = (ring[1].x - ring[0].x) * (ring[3].y - ring[0].y) - (ring[1].y - ring[0].y) * (ring[3].x - ring[0].x);
+    for (const Vec2 p : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}})
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 a = ring[i], b = ring[(i + 1) % 4];
+            if (((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) * turn < 0) return std::nullopt;
+        }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whatever a later quad surely paints over is left out: a quad wholly under one is dropped, and an
+// unturned quad partly under a large one is cut into the pieces around it. Pixels whose centres lie
+// under a cover are the only ones counted as covered, so the screen stays as it was.
+void Renderer::hideCovered() {
+    constexpr size_t kMaxCovers = 32, kMaxPieces = 12;
+    constexpr float kWorthCutting = 64 * 64; // design units of overlap
     std::vector<Rect> covers;
+    std::vector<Queued> kept; // back to front
+    kept.reserve(queue_.size());
     for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
         const Rect box = intersection(boundsOf(it->quad), it->area);
-        const auto within = [&](const Rect& c) {
-            return c.minX() <= box.minX() && box.maxX() <= c.maxX() && c.minY() <= box.minY() && box.maxY() <= c.maxY();
+        const auto under = [&](const Rect& b) {
+            return std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
+                return c.minX() <= b.minX() && b.maxX() <= c.maxX() && c.minY() <= b.minY() && b.maxY() <= c.maxY();
+            });
         };
-        if (std::any_of(covers.begin(), covers.end(), within)) {
-            it->hidden = true;
-            continue;
+        if (!under(box)) {
+            std::vector<Queued> pieces{*it};
+            Vertex probe[4];
+            std::copy(std::begin(it->quad), std::end(it->quad), probe);
+            const bool cuttable = !it->scissor && clipToRect(probe, box);
+            for (const Rect& c : covers) {
+                if (!cuttable) break;
+                std::vector<Queued> next;
+                for (const Queued& p : pieces) {
+                    const Rect pb = intersection(boundsOf(p.quad), p.area);
+                    const Rect overlap = intersection(pb, c);
+                    if (overlap.size.width * overlap.size.height < kWorthCutting ||
+                        pieces.size() + 3 > kMaxPieces) {
+                        next.push_back(p);
+                        continue;
+                    }
+                    // Left, right, and below and above the cover between them.
+                    const Rect around[4] = {{pb.minX(), pb.minY(), c.minX() - pb.minX(), pb.size.height},
+                                            {c.maxX(), pb.minY(), pb.maxX() - c.maxX(), pb.size.height},
+                                            {overlap.minX(), pb.minY(), overlap.size.width, c.minY() - pb.minY()},
+                                            {overlap.minX(), c.maxY(), overlap.size.width, pb.maxY() - c.maxY()}};
+                    for (const Rect& r : around) {
+                        if (r.size.width <= 0 || r.size.height <= 0) continue;
+                        Queued piece = p;
+                        clipToRect(piece.quad, r);
+                        piece.cover.reset();
+                        next.push_back(piece);
+                    }
+                }
+                pieces = std::move(next);
+            }
+            kept.insert(kept.end(), pieces.rbegin(), pieces.rend());
         }
-        const Vertex* q = it->quad;
-        const bool unturned = (q[1].y == q[0].y && q[2].x == q[0].x) || (q[1].x == q[0].x && q[2].y == q[0].y);
-        if (it->blend == BlendFunc::replace() && !it->scissor && unturned) {
-            const float x0 = std::ceil(box.minX() * kx) / kx, y0 = std::ceil(box.minY() * ky) / ky;
-            const float x1 = std::floor(box.maxX() * kx) / kx, y1 = std::floor(box.maxY() * ky) / ky;
-            if (x1 > x0 && y1 > y0) covers.push_back({x0, y0, x1 - x0, y1 - y0});
+        // Largest first, so the few pieces a quad may be cut into go round the covers that matter.
+        if (it->cover && covers.size() < kMaxCovers) {
+            const auto area = [](const Rect& r) { return r.size.width * r.size.height; };
+            covers.insert(std::upper_bound(covers.begin(), covers.end(), *it->cover,
+                                           [&](const Rect& a, const Rect& b) { return area(a) > area(b); }),
+                          *it->cover);
         }
     }
+    queue_.assign(kept.rbegin(), kept.rend());
 }
 
 void Renderer::fillRect(const Rect& r, Color4B c) {
@@ -213,7 +296,6 @@ void Renderer::flush() {
     if (queue_.empty()) return;
     if (shortcuts_) hideCovered();
     for (const Queued& e : queue_) {
-        if (e.hidden) continue;
         const bool sameBatch = !vertices_.empty() && e.tex == batchTex_ && e.program == batchProgram_ &&
                                e.blend == batchBlend_ && e.scissor == batchClip_ && vertices_.size() < kMaxQuads * 4;
         if (!sameBatch) submitBatch();

@@ -38,8 +38,14 @@ bool Texture::holdsDecodedCopy() {
     return !pixels_.empty();
 }
 
-PixelBox Texture::visibleBox() const { return placeholder_ ? PixelBox{0, 0, width_, height_} : visible_; }
-bool Texture::isOpaque() const { return placeholder_ || opaque_; }
+PixelBox Texture::visibleBox() const { return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.visible; }
+bool Texture::isOpaque() const { return placeholder_ || shape_.opaque; }
+PixelBox Texture::hiddenBox() const { return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.hides; }
+
+const std::vector<PixelBox>& Texture::parts() const {
+    static const std::vector<PixelBox> none;
+    return placeholder_ ? none : shape_.parts;
+}
 
 void Texture::uploadIfReady() {
     if (glId_) return;

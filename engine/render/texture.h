@@ -26,10 +26,18 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+// What shows of a picture, as the asset build measured it.
+struct PictureShape {
+    PixelBox visible;            // holds every pixel that is not wholly transparent
+    bool opaque = false;         // no pixel is transparent
+    PixelBox hides;              // wholly opaque pixels: what the picture surely covers
+    std::vector<PixelBox> parts; // together hold all that can show, filtering included; or none
+};
+
 class Texture {
 public:
     Texture(std::string name, int width, int height)
-        : name_(std::move(name)), width_(width), height_(height), visible_{0, 0, width, height} {}
+        : name_(std::move(name)), width_(width), height_(height), shape_{{0, 0, width, height}} {}
     ~Texture();
     const std::string& name() const { return name_; }
     int width() const { return width_; }
@@ -42,12 +50,13 @@ public:
     size_t decodedBytes() const { return size_t(width_) * size_t(height_) * 4; }
     bool holdsDecodedCopy();
 
-    // What shows of the picture, and whether no pixel of it is transparent, as the asset build
-    // measured them. A placeholder shows whole and is opaque; a picture nobody measured shows whole
-    // and is blended.
+    // What shows of the picture, as the asset build measured it. A placeholder shows whole and is
+    // opaque; a picture nobody measured shows whole, is blended and hides nothing.
     PixelBox visibleBox() const;
     bool isOpaque() const;
-    void setVisibility(PixelBox box, bool opaque) { visible_ = box, opaque_ = opaque; }
+    PixelBox hiddenBox() const; // what it surely covers, wherever it is drawn unblended or at full opacity
+    const std::vector<PixelBox>& parts() const;
+    void setShape(PictureShape shape) { shape_ = std::move(shape); }
 
     // Loader side.
     void setPixels(std::vector<uint8_t> rgbaPremultiplied);
@@ -61,8 +70,7 @@ private:
     std::string name_;
     int width_, height_;
     std::atomic<bool> placeholder_ = false; // a worker may find the file broken
-    PixelBox visible_;
-    bool opaque_ = false;
+    PictureShape shape_;
     GLuint glId_ = 0;
     std::mutex mutex_;
     std::condition_variable ready_;

@@ -4,11 +4,16 @@
 //
 // The asset build measures every picture it makes and lists them in the folder's bounds table,
 // picture_bounds.tsv: UTF-8, one picture a line, tab separated,
-//     name  width  height  left  top  right  bottom  opaque
-// the box (pixels, rows top first, right and bottom one past the last) holding every pixel that is not
-// wholly transparent, and opaque 1 when no pixel is transparent at all, else 0. A line whose size is
+//     name  width  height  left top right bottom  opaque  [left top right bottom  cells]
+// Boxes are in pixels, rows top first, right and bottom one past the last. The first box holds every
+// pixel that is not wholly transparent; opaque is 1 when no pixel is transparent at all, else 0; the
+// second box, if given, is wholly opaque (what the picture hides); cells, if not "-", lists which
+// 16 x 16 cells of the picture can show anything: row by row, four cells a hexadecimal digit, the
+// first cell the highest bit, the last digit filled with zeros. A line whose size is
 // not the PNG's (a stale table) is not used, and a picture with no line is drawn whole and blended, so
-// the table only ever saves work. Lines that cannot be read are logged once and skipped.
+// the table only ever saves work. Lines that cannot be read are logged once and skipped. The build
+// writes the table with the pictures: a PNG swapped by hand for another of the same size would keep
+// the old line.
 #pragma once
 
 #include "render/texture.h"
@@ -43,10 +48,10 @@ public:
     size_t decodedBytes() const;
 
     static constexpr const char* kBoundsTable = "picture_bounds.tsv";
+    static constexpr int kCell = 16;
     struct Measured {
         int width = 0, height = 0;
-        PixelBox visible;
-        bool opaque = false;
+        PictureShape shape;
     };
     // The bounds table's lines by picture name; bad lines are logged and left out.
     static std::unordered_map<std::string, Measured> readBoundsTable(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 // A picture on a node. Its content size is the picture's size, and follows a texture swap by name.
 // Only the part of the picture that shows is drawn: its quad is cut to the picture's visible box (one
-// pixel wider, so filtering at the edge sees the same texels), which leaves the screen as it was.
+// pixel wider, so filtering at the edge sees the same texels), or it is drawn as the few boxes that
+// hold what shows, which leaves the screen as it was.
 #pragma once
 
 #include "render/renderer.h"

@@ -285,15 +285,34 @@ def check_png(data: bytes, width: int, height: int):
         raise PictureError(f'the PNG is {w} x {h}, the table wants {width} x {height}')
 
 
+def cells_text(cells) -> str:
+    """The showing cells row by row as hexadecimal digits, four cells a digit, the first cell the
+    highest bit, the last digit filled up with zeros."""
+    bits = ''.join(str(c) for row in cells for c in row)
+    bits += '0' * (-len(bits) % 4)
+    return ''.join('%x' % int(bits[i:i + 4], 2) for i in range(0, len(bits), 4))
+
+
 def measure(data: bytes):
-    """[width, height, left, top, right, bottom, opaque] of a checked PNG: the box of the pixels that
-    are not wholly transparent, and 1 if none is transparent at all. An RGB picture is opaque by its
-    header alone."""
+    """What the game needs to know of a checked PNG to draw only what shows:
+    [width, height, left, top, right, bottom, opaque, left, top, right, bottom, cells]
+    the box of the pixels that are not wholly transparent; 1 if none is transparent at all; a large box
+    of wholly opaque pixels (what the picture surely hides); and its showing cells (png_pixels.CELL a
+    side) as cells_text, or '-' where they would save little over the first box. An RGB picture is
+    opaque by its header alone."""
     width, height, _, colour = png_header(data)
     if colour == 2:
-        return [width, height, 0, 0, width, height, 1]
+        return [width, height, 0, 0, width, height, 1, 0, 0, width, height, '-']
     width, height, pixels = png_pixels.rgba(data)
-    return [width, height, *png_pixels.visible_box(width, height, pixels), int(png_pixels.all_opaque(pixels))]
+    box = png_pixels.visible_box(width, height, pixels)
+    opaque = int(png_pixels.all_opaque(pixels))
+    cells = '-'
+    if box[2] > box[0] and not opaque:
+        showing = png_pixels.showing_cells(width, height, pixels)
+        cell_area = sum(map(sum, showing)) * png_pixels.CELL ** 2
+        if cell_area < 0.9 * (box[2] - box[0]) * (box[3] - box[1]):
+            cells = cells_text(showing)
+    return [width, height, *box, opaque, *png_pixels.opaque_box(width, height, pixels), cells]
 
 
 def write_bounds_table(out: Path):
@@ -313,12 +332,14 @@ def write_bounds_table(out: Path):
 
 @lru_cache(maxsize=None)
 def tool_hash() -> str:
-    """Changes when this file or librsvg changes, which remakes every picture."""
+    """Changes when this file, the pixel reader that measures pictures, or librsvg changes, which
+    remakes every picture."""
     try:
         version = subprocess.run([RSVG, '--version'], capture_output=True, text=True, check=True).stdout
     except (OSError, subprocess.CalledProcessError):
         raise BuildError(f'{RSVG} is missing: run tools/setup.sh (Debian package librsvg2-bin)')
-    return sha256_text(sha256_bytes(Path(__file__).read_bytes()), version.strip())
+    return sha256_text(sha256_bytes(Path(__file__).read_bytes()), sha256_bytes(Path(png_pixels.__file__).read_bytes()),
+                       version.strip())
 
 
 def rasterise(svg: str, width: int, height: int) -> bytes:

@@ -90,6 +90,19 @@ def decode(data: bytes):
     return n, bytes(out)
 
 
+def plainly(data):
+    """The visible box and opacity, read pixel by pixel."""
+    n, px = decode(data)
+    width, height = pictures.png_header(data)[:2]
+    alpha = [px[i + 3] if n == 4 else 255 for i in range(0, len(px), n)]
+    shown = [(i % width, i // width) for i, a in enumerate(alpha) if a]
+    if not shown:
+        return [width, height, 0, 0, 0, 0, 0], alpha
+    xs, ys = [x for x, _ in shown], [y for _, y in shown]
+    return [width, height, min(xs), min(ys), max(xs) + 1, max(ys) + 1, int(min(alpha) == 255)], alpha
+
+
+
 class Tree(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
@@ -206,16 +219,6 @@ class PngTest(unittest.TestCase):
             self.assertIn(message, str(caught.exception))
 
     def test_measure_matches_a_plain_reading_of_the_pixels(self):
-        def plainly(data):
-            n, px = decode(data)
-            width, height = pictures.png_header(data)[:2]
-            alpha = [px[i + 3] if n == 4 else 255 for i in range(0, len(px), n)]
-            shown = [(i % width, i // width) for i, a in enumerate(alpha) if a]
-            if not shown:
-                return [width, height, 0, 0, 0, 0, 0]
-            xs, ys = [x for x, _ in shown], [y for _, y in shown]
-            return [width, height, min(xs), min(ys), max(xs) + 1, max(ys) + 1, int(min(alpha) == 255)]
-
         ball = BALL.replace('{{size}}', '40').replace('{{fill}}', '#E23F7D').replace('{{label}}', '')
         off_centre = ball.replace('cx="5" cy="5" r="4"', 'cx="7" cy="3" r="1.5"')
         clear = ball.replace('fill="#E23F7D"', 'fill="none"')
@@ -228,12 +231,41 @@ class PngTest(unittest.TestCase):
                  ('opaque RGBA', png(2, 1, 6, b'\1\2\3\xff\4\5\6\xff'), [2, 1, 0, 0, 2, 1, 1])]
         for label, data, expected in cases:
             with self.subTest(label):
-                self.assertEqual(pictures.measure(data), plainly(data))
+                measured = pictures.measure(data)
+                reference, alpha = plainly(data)
+                self.assertEqual(measured[:7], reference)
                 if expected:
-                    self.assertEqual(pictures.measure(data), expected)
+                    self.assertEqual(measured[:7], expected)
+                width = measured[0]
+                left, top, right, bottom = measured[7:11]  # wholly opaque inside
+                self.assertTrue(all(alpha[y * width + x] == 255 for y in range(top, bottom) for x in range(left, right)))
         self.assertEqual(pictures.png_header(cases[0][1])[3], 2, 'librsvg writes an opaque picture as RGB')
+        self.assertEqual(pictures.measure(cases[0][1])[7:], [0, 0, 40, 30, '-'])
         left, top, right, bottom = pictures.measure(cases[2][1])[2:6]  # the dot spans 22..34 x 6..18
         self.assertTrue(20 <= left and right <= 36 and 4 <= top and bottom <= 20, (left, top, right, bottom))
+        ball_inside = pictures.measure(cases[1][1])[7:11]
+        self.assertGreater((ball_inside[2] - ball_inside[0]) * (ball_inside[3] - ball_inside[1]), 15 * 15)
+
+    def test_showing_cells_hold_everything_that_can_show(self):
+        # A ring: clear in the middle and at the corners, so its cells save much over its box.
+        ring = ('<svg xmlns="http://www.w3.org/2000/svg" width="192" height="160"><circle cx="96" cy="80" r="70" '
+                'fill="none" stroke="#E23F7D" stroke-width="6"/></svg>')
+        data = pictures.rasterise(ring, 192, 160)
+        measured = pictures.measure(data)
+        cells = measured[11]
+        self.assertNotEqual(cells, '-')
+        cell, cols, rows = 16, 12, 10
+        bits = ''.join(format(int(d, 16), '04b') for d in cells)[:cols * rows]
+        self.assertLess(bits.count('1'), cols * rows, 'the middle shows nothing')
+        _, alpha = plainly(data)
+        for y in range(160):
+            for x in range(192):
+                if not alpha[y * 192 + x]:
+                    continue
+                # Every shown pixel's cell, and any cell it touches by one pixel, is listed.
+                for cy in {(y - 1) // cell, y // cell, (y + 1) // cell} & set(range(rows)):
+                    for cx in {(x - 1) // cell, x // cell, (x + 1) // cell} & set(range(cols)):
+                        self.assertEqual(bits[cy * cols + cx], '1', (x, y, cx, cy))
 
 
 class BoundsTableTest(Tree):
@@ -247,9 +279,9 @@ class BoundsTableTest(Tree):
 
         first = table()
         self.assertEqual(sorted(first), ['bg.png', 'home.png', 'next btn.png', 'square.png'])
-        self.assertEqual(first['bg.png'], ['40', '30', '0', '0', '40', '30', '1'])
+        self.assertEqual(first['bg.png'], ['40', '30', '0', '0', '40', '30', '1', '0', '0', '40', '30', '-'])
         self.assertEqual(first['home.png'][:2], ['32', '32'])
-        self.assertEqual(first['home.png'][-1], '0')
+        self.assertEqual(first['home.png'][6], '0')
         self.build()
         self.assertEqual(table(), first, 'an up-to-date build keeps every line')
 
