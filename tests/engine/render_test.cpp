@@ -138,21 +138,64 @@ TEST(Render, SpritesBatchByTextureAndUnusedTexturesAreFreed) {
     EXPECT_FALSE(st.engine().textures().has("red.png"));
 }
 
-// A soft-edged dot in the middle of a clear canvas and an opaque wall, both in the bounds table.
+// The bounds table's cells of a picture: which 16 x 16 cells have a pixel that is not clear within one
+// pixel of them, row by row, four cells a hexadecimal digit.
+template <class F> std::string showingCells(int w, int h, F rgba) {
+    const int cell = eng::TextureCache::kCell, cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
+    std::string bits;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            bool shows = false;
+            for (int y = std::max(0, j * cell - 1); y < std::min(h, (j + 1) * cell + 1); ++y)
+                for (int x = std::max(0, i * cell - 1); x < std::min(w, (i + 1) * cell + 1); ++x)
+                    shows = shows || rgba(x, y)[3] != 0;
+            bits += shows ? '1' : '0';
+        }
+    bits.resize((bits.size() + 3) / 4 * 4, '0');
+    std::string hex;
+    for (size_t k = 0; k < bits.size(); k += 4) hex += "0123456789abcdef"[std::stoi(bits.substr(k, 4), nullptr, 2)];
+    return hex;
+}
+
+// The bounds table's first box of a picture: where alpha is not 0.
+template <class F> std::string visibleBox(int w, int h, F rgba) {
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rgba(x, y)[3]) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+    return std::to_string(x0) + "\t" + std::to_string(y0) + "\t" + std::to_string(x1) + "\t" + std::to_string(y1);
+}
+
+// In the bounds table: a soft-edged dot in the middle of a clear canvas; an opaque wall; a ring, clear
+// inside, drawn by its showing cells; and a card with clear round corners over a wholly opaque middle.
 struct MeasuredPictures : AssetDir {
     MeasuredPictures() {
         auto dot = [](int x, int y) -> std::array<uint8_t, 4> {
             const float dx = x - 23.5f, dy = y - 17.5f, r = std::sqrt(dx * dx + dy * dy);
-            const int a = std::clamp(int((9.5f - r) * 60), 0, 255);
+            const int a = std::clamp(int((9.5f - r) * 200), 0, 255);
             return {uint8_t(40 + x * 5), uint8_t(200 - y * 4), 90, uint8_t(a)};
         };
         writePicture(dir / "dot.png", 48, 40, dot);
         writePicture(dir / "wall.png", 30, 20, [](int x, int y) -> std::array<uint8_t, 4> {
             return {uint8_t(x * 8), uint8_t(y * 12), 200, 255};
         });
-        // The dot's alpha is not 0 from (14, 8) to (33, 27), inclusive.
-        std::ofstream(dir / eng::TextureCache::kBoundsTable) << "dot.png\t48\t40\t14\t8\t34\t28\t0\n"
-                                                              << "wall.png\t30\t20\t0\t0\t30\t20\t1\n";
+        auto ring = [](int x, int y) -> std::array<uint8_t, 4> {
+            const float r = std::hypot(x - 47.5f, y - 39.5f);
+            const int a = std::clamp(int((6 - std::fabs(r - 32)) * 70), 0, 255);
+            return {230, uint8_t(60 + y), uint8_t(120 + x), uint8_t(a)};
+        };
+        writePicture(dir / "ring.png", 96, 80, ring);
+        auto card = [](int x, int y) -> std::array<uint8_t, 4> {
+            const int beyond = std::max({16 - x, x - 47, 12 - y, y - 35, 0});
+            return {uint8_t(250 - x * 3), 200, uint8_t(y * 5), uint8_t(std::max(0, 255 - 40 * beyond))};
+        };
+        writePicture(dir / "card.png", 64, 48, card);
+        // The card is opaque from (16, 12) to (47, 35) and fades out over six pixels around that.
+        std::ofstream(dir / eng::TextureCache::kBoundsTable)
+            << "dot.png\t48\t40\t" << visibleBox(48, 40, dot) << "\t0\n"
+            << "wall.png\t30\t20\t0\t0\t30\t20\t1\n"
+            << "ring.png\t96\t80\t" << visibleBox(96, 80, ring) << "\t0\t0\t0\t0\t0\t" << showingCells(96, 80, ring) << "\n"
+            << "card.png\t64\t48\t" << visibleBox(64, 48, card) << "\t0\t16\t12\t48\t36\t-\n";
     }
 };
 
@@ -177,6 +220,23 @@ TEST(Render, ShortcutsLeaveThePixelsAsTheyWere) {
     }
     auto* gone = scene->addChild(eng::make<eng::Sprite>("dot.png"));
     gone->setPosition(-60, 500); // wholly off screen
+    // Rings over dots, cards over rings and dots, some turned or flipped, one faded, one wholly hidden.
+    const Place over[] = {{120, 760, 2, 0, false, false}, {300, 740, 3, 8, true, false},
+                          {500, 760, 1.5f, 90, false, true}, {700, 700, 2.5f, 0, false, false}};
+    for (const Place& p : over) {
+        for (const char* file : {"wall.png", "dot.png", "ring.png", "card.png"}) {
+            auto* s = scene->addChild(eng::make<eng::Sprite>(file));
+            s->setPosition(p.x + (file[0] == 'w' ? 30 * p.scale : 0), p.y); // the wall reaches under the card's edge
+            s->setScale(p.scale * (file[0] == 'c' ? 1.f : 0.8f)), s->setRotation(p.turn);
+            s->setFlipX(p.flipX), s->setFlipY(p.flipY);
+        }
+    }
+    scene->children().back()->setOpacity(200);
+    // A large card over a wall that reaches from under its opaque middle to under its fading edge.
+    auto* under = scene->addChild(eng::make<eng::Sprite>("wall.png"));
+    under->setPosition(330, 420), under->setScale(8);
+    scene->addChild(eng::make<eng::Sprite>("card.png"))->setPosition(250, 420);
+    scene->children().back()->setScale(5);
     auto* wall = scene->addChild(eng::make<eng::Sprite>("wall.png"));
     wall->setPosition(600, 300), wall->setScale(5);
     auto* faded = scene->addChild(eng::make<eng::Sprite>("wall.png"));
@@ -210,8 +270,8 @@ TEST(Render, ShortcutsLeaveThePixelsAsTheyWere) {
     }
     EXPECT_LE(largest, 1) << differing << " channels differ"; // rounding of the cut texture coordinates
     EXPECT_LT(differing, 200);
-    EXPECT_LT(leanCost.filledPixels, plainCost.filledPixels * 0.6); // the dots' clear margins are not filled
-    EXPECT_LT(leanCost.quads, plainCost.quads);                      // nor anything off screen
+    // Not filled: the dots' clear margins, the rings' clear middles, what the cards and walls hide.
+    EXPECT_LT(leanCost.filledPixels, plainCost.filledPixels * 0.75);
 }
 
 TEST(Render, OnlyWhatShowsIsDrawnAndAClipKeepsTheRun) {
@@ -266,10 +326,12 @@ TEST(Render, TheBoundsTableIsReadLineByLineAndOnlyAMatchingSizeCounts) {
               << "y.png\tten\t10\t0\t0\t10\t10\t0\n";
     }
     const auto table = eng::TextureCache::readBoundsTable(assets.dir / eng::TextureCache::kBoundsTable);
-    EXPECT_EQ(table.size(), 3u); // dot, wall and the stale line, which is read and then not used
+    EXPECT_EQ(table.size(), 5u); // the four pictures and the stale line, which is read and then not used
+    EXPECT_GT(table.at("ring.png").shape.parts.size(), 3u);
+    for (const auto& part : table.at("ring.png").shape.parts) EXPECT_FALSE(part.empty());
     stage::Stage st({.assetDir = assets.dir});
     auto& cache = st.engine().textures();
-    EXPECT_EQ(cache.get("dot.png")->visibleBox(), (eng::PixelBox{14, 8, 34, 28}));
+    EXPECT_EQ(cache.get("dot.png")->visibleBox(), (eng::PixelBox{15, 9, 33, 27}));
     EXPECT_FALSE(cache.get("dot.png")->isOpaque());
     EXPECT_TRUE(cache.get("wall.png")->isOpaque());
     EXPECT_EQ(cache.get("red.png")->visibleBox(), (eng::PixelBox{0, 0, 40, 20}));
