@@ -97,11 +97,13 @@ void BM_Screen(benchmark::State& state, game::SceneId id) {
         baseline = bench::residentBytes();
         if (e.textures().decodedBytes() != 0) return state.SkipWithError("pictures stayed from before");
         double longest = pacedFrame([id] { game::changeScene(id, kFade); }).busyMs;
-        for (int i = 0; i < 300 && e.director().isTransitioning(); ++i) longest = std::max(longest, pacedFrame().busyMs);
+        for (int i = 0; i < 300 && e.director().isTransitioning(); ++i)
+            longest = std::max(longest, pacedFrame().busyMs);
         for (int i = 0; i < 30; ++i) longest = std::max(longest, pacedFrame().busyMs);
         worst.push_back(longest);
     }
-    for (size_t i = 0; i < worst.size(); ++i) state.counters["change_" + std::to_string(i + 1) + "_ms"] = worst[i];
+    for (size_t i = 0; i < worst.size(); ++i)
+        state.counters["change_" + std::to_string(i + 1) + "_ms"] = worst[i];
     state.counters["worst_ms"] = *std::max_element(worst.begin(), worst.end());
 
     eng::Renderer& r = e.renderer();

@@ -31,7 +31,8 @@ void BM_TextureLoadPerMegapixel(benchmark::State& state) {
         glFinish();
         uploadMs += bench::msSince(uploadStart);
         malloc_trim(0);
-        residentPerByte = std::max(residentPerByte, double(bench::residentBytes() - before) / cache.decodedBytes());
+        residentPerByte =
+            std::max(residentPerByte, double(bench::residentBytes() - before) / cache.decodedBytes());
         held.clear();
         cache.purgeUnused(); // the next round reads the files again
     }

@@ -83,12 +83,15 @@ void Renderer::end() {
     last_ = frame_;
 }
 
-void Renderer::makeQuad(Vertex (&q)[4], const Affine& m, float w, float h, Color4B c, bool flipX, bool flipY) {
+void Renderer::makeQuad(Vertex (&q)[4], const Affine& m, float w, float h, Color4B c, bool flipX,
+                        bool flipY) {
     // Pixel rows are stored top first, node space has y up.
-    makeQuad(q, m, {0, 0, w, h}, {flipX ? 1.f : 0.f, flipY ? 0.f : 1.f}, {flipX ? 0.f : 1.f, flipY ? 1.f : 0.f}, c);
+    makeQuad(q, m, {0, 0, w, h}, {flipX ? 1.f : 0.f, flipY ? 0.f : 1.f},
+             {flipX ? 0.f : 1.f, flipY ? 1.f : 0.f}, c);
 }
 
-void Renderer::makeQuad(Vertex (&q)[4], const Affine& m, const Rect& part, Vec2 uvMin, Vec2 uvMax, Color4B c) {
+void Renderer::makeQuad(Vertex (&q)[4], const Affine& m, const Rect& part, Vec2 uvMin, Vec2 uvMax,
+                        Color4B c) {
     const float x0 = part.minX(), y0 = part.minY(), x1 = part.maxX(), y1 = part.maxY();
     const Vec2 p[4] = {m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x0, y1}), m.apply({x1, y1})};
     const Vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, uvMax};
@@ -108,7 +111,8 @@ bool Renderer::clipToRect(Vertex (&q)[4], const Rect& area) const {
     if (!alongX && !alongY) return false;
     const Vertex base = q[0], s1 = q[1], s2 = q[2];
     for (Vertex& v : q) {
-        const float x = std::clamp(v.x, area.minX(), area.maxX()), y = std::clamp(v.y, area.minY(), area.maxY());
+        const float x = std::clamp(v.x, area.minX(), area.maxX()),
+                    y = std::clamp(v.y, area.minY(), area.maxY());
         if (x == v.x && y == v.y) continue;
         const float s = alongX ? (x - o.x) / e1.x : (y - o.y) / e1.y;
         const float t = alongX ? (y - o.y) / e2.y : (x - o.x) / e2.x;
@@ -125,7 +129,8 @@ void Renderer::countFill(const Vertex (&q)[4], const Rect& drawable) {
     if (boxArea <= 0) return;
     const Rect shown = intersection(box, drawable);
     const float shownShare = shown.size.width * shown.size.height / boxArea;
-    const float area = std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x));
+    const float area =
+        std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x));
     const double perUnit = double(viewportW_) / visible_.width * (double(viewportH_) / visible_.height);
     frame_.filledPixels += double(area) * shownShare * perUnit;
 }
@@ -147,7 +152,8 @@ void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, 
     } else if (!clips_.empty()) {
         scissor = clips_.back();
     }
-    Queued entry{{q[0], q[1], q[2], q[3]}, tex, program, blend, scissor, drawableArea(), queuedValues_.size()};
+    Queued entry{{q[0], q[1], q[2], q[3]}, tex, program, blend, scissor, drawableArea(),
+                 queuedValues_.size()};
     if (shortcuts_) entry.cover = coverOf(entry);
     queue_.push_back(entry);
     queuedValues_.insert(queuedValues_.end(), values.begin(), values.end());
@@ -166,8 +172,9 @@ std::optional<Rect> Renderer::coverOf(const Queued& e) const {
     if (!(e.blend == BlendFunc::replace())) {
         const PixelBox hides = e.tex->hiddenBox();
         // Texture coordinates must run along the quad's sides, u along q0-q1 and v along q0-q2.
-        if (hides.empty() || !(e.blend == BlendFunc::premultiplied()) || q[1].u == q[0].u || q[2].v == q[0].v ||
-            q[1].v != q[0].v || q[2].u != q[0].u || !std::all_of(q, q + 4, [](const Vertex& v) { return v.a == 255; }))
+        if (hides.empty() || !(e.blend == BlendFunc::premultiplied()) || q[1].u == q[0].u ||
+            q[2].v == q[0].v || q[1].v != q[0].v || q[2].u != q[0].u ||
+            !std::all_of(q, q + 4, [](const Vertex& v) { return v.a == 255; }))
             return std::nullopt;
         const float tw = float(e.tex->width()), th = float(e.tex->height());
         const float u0 = (hides.left + 1) / tw, u1 = (hides.right - 1) / tw;
@@ -190,7 +197,8 @@ std::optional<Rect> Renderer::coverOf(const Queued& e) const {
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
     // Every corner of the box inside the (convex) quad, or no cover: sides in order q0, q1, q3, q2.
     const Vec2 ring[4] = {corner[0], corner[1], corner[3], corner[2]};
-    const float turn = (ring[1].x - ring[0].x) * (ring[3].y - ring[0].y) - (ring[1].y - ring[0].y) * (ring[3].x - ring[0].x);
+    const float turn =
+        (ring[1].x - ring[0].x) * (ring[3].y - ring[0].y) - (ring[1].y - ring[0].y) * (ring[3].x - ring[0].x);
     for (const Vec2 p : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}})
         for (int i = 0; i < 4; ++i) {
             const Vec2 a = ring[i], b = ring[(i + 1) % 4];
@@ -212,7 +220,8 @@ void Renderer::hideCovered() {
         const Rect box = intersection(boundsOf(it->quad), it->area);
         const auto under = [&](const Rect& b) {
             return std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
-                return c.minX() <= b.minX() && b.maxX() <= c.maxX() && c.minY() <= b.minY() && b.maxY() <= c.maxY();
+                return c.minX() <= b.minX() && b.maxX() <= c.maxX() && c.minY() <= b.minY() &&
+                       b.maxY() <= c.maxY();
             });
         };
         if (!under(box)) {
@@ -232,10 +241,11 @@ void Renderer::hideCovered() {
                         continue;
                     }
                     // Left, right, and below and above the cover between them.
-                    const Rect around[4] = {{pb.minX(), pb.minY(), c.minX() - pb.minX(), pb.size.height},
-                                            {c.maxX(), pb.minY(), pb.maxX() - c.maxX(), pb.size.height},
-                                            {overlap.minX(), pb.minY(), overlap.size.width, c.minY() - pb.minY()},
-                                            {overlap.minX(), c.maxY(), overlap.size.width, pb.maxY() - c.maxY()}};
+                    const Rect around[4] = {
+                        {pb.minX(), pb.minY(), c.minX() - pb.minX(), pb.size.height},
+                        {c.maxX(), pb.minY(), pb.maxX() - c.maxX(), pb.size.height},
+                        {overlap.minX(), pb.minY(), overlap.size.width, c.minY() - pb.minY()},
+                        {overlap.minX(), c.maxY(), overlap.size.width, pb.maxY() - c.maxY()}};
                     for (const Rect& r : around) {
                         if (r.size.width <= 0 || r.size.height <= 0) continue;
                         Queued piece = p;
@@ -272,7 +282,8 @@ void Renderer::pushClip(const Rect& world) {
     const Rect r = clips_.empty() ? world : intersection(world, clips_.back());
     const float kx = viewportW_ / visible_.width, ky = viewportH_ / visible_.height;
     const float x0 = std::floor(r.minX() * kx), y0 = std::floor(r.minY() * ky);
-    const float x1 = x0 + std::floor(r.size.width * kx + 0.5f), y1 = y0 + std::floor(r.size.height * ky + 0.5f);
+    const float x1 = x0 + std::floor(r.size.width * kx + 0.5f),
+                y1 = y0 + std::floor(r.size.height * ky + 0.5f);
     clips_.push_back({x0 / kx, y0 / ky, (x1 - x0) / kx, (y1 - y0) / ky});
 }
 
@@ -297,7 +308,8 @@ void Renderer::flush() {
     if (shortcuts_) hideCovered();
     for (const Queued& e : queue_) {
         const bool sameBatch = !vertices_.empty() && e.tex == batchTex_ && e.program == batchProgram_ &&
-                               e.blend == batchBlend_ && e.scissor == batchClip_ && vertices_.size() < kMaxQuads * 4;
+                               e.blend == batchBlend_ && e.scissor == batchClip_ &&
+                               vertices_.size() < kMaxQuads * 4;
         if (!sameBatch) submitBatch();
         batchTex_ = e.tex, batchProgram_ = e.program, batchBlend_ = e.blend, batchClip_ = e.scissor;
         vertices_.insert(vertices_.end(), std::begin(e.quad), std::end(e.quad));

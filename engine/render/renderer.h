@@ -52,8 +52,8 @@ public:
     void end();
     // quadValues: the program's per-quad attributes (ShaderProgram::quadValueCount floats), the same
     // at all four corners; empty for programs that have none.
-    void drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend = {}, ShaderProgram* program = nullptr,
-                  std::span<const float> quadValues = {});
+    void drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend = {},
+                  ShaderProgram* program = nullptr, std::span<const float> quadValues = {});
     // A flat rectangle in world space (fades, debugging), premultiplied colour.
     void fillRect(const Rect& world, Color4B color);
     // Clips everything drawn until the matching pop to a world rectangle (nested clips intersect).

@@ -38,7 +38,9 @@ bool Texture::holdsDecodedCopy() {
     return !pixels_.empty();
 }
 
-PixelBox Texture::visibleBox() const { return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.visible; }
+PixelBox Texture::visibleBox() const {
+    return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.visible;
+}
 bool Texture::isOpaque() const { return placeholder_ || shape_.opaque; }
 PixelBox Texture::hiddenBox() const { return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.hides; }
 

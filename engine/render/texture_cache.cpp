@@ -122,7 +122,8 @@ bool readCells(std::string_view hex, int w, int h, std::vector<PixelBox>& parts)
 
 } // namespace
 
-std::unordered_map<std::string, TextureCache::Measured> TextureCache::readBoundsTable(const std::filesystem::path& file) {
+std::unordered_map<std::string, TextureCache::Measured>
+TextureCache::readBoundsTable(const std::filesystem::path& file) {
     std::unordered_map<std::string, Measured> table;
     std::ifstream in(file);
     if (!in) return table; // no table: every picture is drawn whole
@@ -142,8 +143,9 @@ std::unordered_map<std::string, TextureCache::Measured> TextureCache::readBounds
              within(m.shape.visible, m.width, m.height) && within(m.shape.hides, m.width, m.height) &&
              (numbers == 7 || f[12] == "-" || readCells(f[12], m.width, m.height, m.shape.parts));
         if (!ok) {
-            if (++bad == 1) ENG_LOGE("textures", "%s line %d cannot be read: that picture is drawn whole",
-                                     file.filename().c_str(), number);
+            if (++bad == 1)
+                ENG_LOGE("textures", "%s line %d cannot be read: that picture is drawn whole",
+                         file.filename().c_str(), number);
             continue;
         }
         table[std::string(f[0])] = std::move(m);

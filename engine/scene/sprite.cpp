@@ -57,7 +57,8 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     }
     const PixelBox box = texture_->visibleBox();
     if (box.empty()) return;
-    draw({std::max(0, box.left - 1), std::max(0, box.top - 1), std::min(tw, box.right + 1), std::min(th, box.bottom + 1)});
+    draw({std::max(0, box.left - 1), std::max(0, box.top - 1), std::min(tw, box.right + 1),
+          std::min(th, box.bottom + 1)});
 }
 
 } // namespace eng

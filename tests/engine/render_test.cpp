@@ -153,7 +153,8 @@ template <class F> std::string showingCells(int w, int h, F rgba) {
         }
     bits.resize((bits.size() + 3) / 4 * 4, '0');
     std::string hex;
-    for (size_t k = 0; k < bits.size(); k += 4) hex += "0123456789abcdef"[std::stoi(bits.substr(k, 4), nullptr, 2)];
+    for (size_t k = 0; k < bits.size(); k += 4)
+        hex += "0123456789abcdef"[std::stoi(bits.substr(k, 4), nullptr, 2)];
     return hex;
 }
 
@@ -162,8 +163,11 @@ template <class F> std::string visibleBox(int w, int h, F rgba) {
     int x0 = w, y0 = h, x1 = 0, y1 = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (rgba(x, y)[3]) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
-    return std::to_string(x0) + "\t" + std::to_string(y0) + "\t" + std::to_string(x1) + "\t" + std::to_string(y1);
+            if (rgba(x, y)[3])
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1),
+                y1 = std::max(y1, y + 1);
+    return std::to_string(x0) + "\t" + std::to_string(y0) + "\t" + std::to_string(x1) + "\t" +
+           std::to_string(y1);
 }
 
 // In the bounds table: a soft-edged dot in the middle of a clear canvas; an opaque wall; a ring, clear
@@ -194,7 +198,8 @@ struct MeasuredPictures : AssetDir {
         std::ofstream(dir / eng::TextureCache::kBoundsTable)
             << "dot.png\t48\t40\t" << visibleBox(48, 40, dot) << "\t0\n"
             << "wall.png\t30\t20\t0\t0\t30\t20\t1\n"
-            << "ring.png\t96\t80\t" << visibleBox(96, 80, ring) << "\t0\t0\t0\t0\t0\t" << showingCells(96, 80, ring) << "\n"
+            << "ring.png\t96\t80\t" << visibleBox(96, 80, ring) << "\t0\t0\t0\t0\t0\t"
+            << showingCells(96, 80, ring) << "\n"
             << "card.png\t64\t48\t" << visibleBox(64, 48, card) << "\t0\t16\t12\t48\t36\t-\n";
     }
 };
@@ -208,7 +213,7 @@ TEST(Render, ShortcutsLeaveThePixelsAsTheyWere) {
         bool flipX, flipY;
     };
     // Scaled, turned, flipped, part off screen, and across the scroll view's edges below.
-    const Place places[] = {{100, 900, 1, 0, false, false},   {220, 900, 2.5f, 0, true, false},
+    const Place places[] = {{100, 900, 1, 0, false, false},    {220, 900, 2.5f, 0, true, false},
                             {380, 880, 3.3f, 30, false, true}, {560, 900, 0.7f, 90, true, true},
                             {5, 700, 4, 0, false, false},      {760, 500, 3, 12, false, false},
                             {300, 1020, 2, 180, false, false}, {400, 600, 1.5f, 0, false, true}};
@@ -221,12 +226,15 @@ TEST(Render, ShortcutsLeaveThePixelsAsTheyWere) {
     auto* gone = scene->addChild(eng::make<eng::Sprite>("dot.png"));
     gone->setPosition(-60, 500); // wholly off screen
     // Rings over dots, cards over rings and dots, some turned or flipped, one faded, one wholly hidden.
-    const Place over[] = {{120, 760, 2, 0, false, false}, {300, 740, 3, 8, true, false},
-                          {500, 760, 1.5f, 90, false, true}, {700, 700, 2.5f, 0, false, false}};
+    const Place over[] = {{120, 760, 2, 0, false, false},
+                          {300, 740, 3, 8, true, false},
+                          {500, 760, 1.5f, 90, false, true},
+                          {700, 700, 2.5f, 0, false, false}};
     for (const Place& p : over) {
         for (const char* file : {"wall.png", "dot.png", "ring.png", "card.png"}) {
             auto* s = scene->addChild(eng::make<eng::Sprite>(file));
-            s->setPosition(p.x + (file[0] == 'w' ? 30 * p.scale : 0), p.y); // the wall reaches under the card's edge
+            s->setPosition(p.x + (file[0] == 'w' ? 30 * p.scale : 0),
+                           p.y); // the wall reaches under the card's edge
             s->setScale(p.scale * (file[0] == 'c' ? 1.f : 0.8f)), s->setRotation(p.turn);
             s->setFlipX(p.flipX), s->setFlipY(p.flipY);
         }
@@ -282,9 +290,10 @@ TEST(Render, OnlyWhatShowsIsDrawnAndAClipKeepsTheRun) {
         bool drawn;
     };
     // red.png is 40 x 20 about its centre; the screen is 768 x 1024.
-    const Case cases[] = {{384, 512, 0, true},  {-19, 512, 0, true},  {-20, 512, 0, false}, {-60, 512, 0, false},
-                          {788, 512, 0, false}, {787, 512, 0, true},  {384, 1034, 0, false}, {384, -10, 0, false},
-                          {-15, 512, 45, true}, {-5, 512, 90, true},   {-11, 512, 90, false}};
+    const Case cases[] = {{384, 512, 0, true},   {-19, 512, 0, true},  {-20, 512, 0, false},
+                          {-60, 512, 0, false},  {788, 512, 0, false}, {787, 512, 0, true},
+                          {384, 1034, 0, false}, {384, -10, 0, false}, {-15, 512, 45, true},
+                          {-5, 512, 90, true},   {-11, 512, 90, false}};
     auto scene = eng::make<eng::Scene>();
     std::vector<eng::Sprite*> sprites;
     for (const Case& c : cases) {
@@ -295,7 +304,8 @@ TEST(Render, OnlyWhatShowsIsDrawnAndAClipKeepsTheRun) {
     // Red inside a view, then red outside it: one run. Content beyond the view is not drawn.
     auto* view = scene->addChild(eng::make<eng::ui::ScrollView>(eng::Size{200, 100}));
     view->setPosition(100, 100);
-    for (const float x : {50.f, 150.f, 400.f, -100.f}) view->content()->addChild(eng::make<eng::Sprite>("red.png"))->setPosition(x, 50);
+    for (const float x : {50.f, 150.f, 400.f, -100.f})
+        view->content()->addChild(eng::make<eng::Sprite>("red.png"))->setPosition(x, 50);
     scene->addChild(eng::make<eng::Sprite>("red.png"))->setPosition(600, 600);
     st.run(std::move(scene));
     st.frames(1);
@@ -319,10 +329,10 @@ TEST(Render, TheBoundsTableIsReadLineByLineAndOnlyAMatchingSizeCounts) {
     MeasuredPictures assets;
     {
         std::ofstream table(assets.dir / eng::TextureCache::kBoundsTable, std::ios::app);
-        table << "red.png\t40\t21\t0\t0\t10\t10\t0\n"      // stale: the picture is 40 x 20
-              << "half.png\t10\t10\t2\t2\t8\t8\n"            // a field short
-              << "broken.png\t10\t10\t0\t0\t11\t10\t0\n"    // a box past the picture
-              << "x.png\t10\t10\t0\t0\t5\t5\t1\n"           // opaque, yet part of it clear
+        table << "red.png\t40\t21\t0\t0\t10\t10\t0\n"    // stale: the picture is 40 x 20
+              << "half.png\t10\t10\t2\t2\t8\t8\n"        // a field short
+              << "broken.png\t10\t10\t0\t0\t11\t10\t0\n" // a box past the picture
+              << "x.png\t10\t10\t0\t0\t5\t5\t1\n"        // opaque, yet part of it clear
               << "y.png\tten\t10\t0\t0\t10\t10\t0\n";
     }
     const auto table = eng::TextureCache::readBoundsTable(assets.dir / eng::TextureCache::kBoundsTable);

@@ -52,8 +52,8 @@ TEST(Drawing, EveryScreenLooksTheSameDrawnLeanAsDrawnWhole) {
                     const int d = std::abs(int(lean[k]) - int(whole[k]));
                     largest = std::max(largest, d), differing += d != 0;
                 }
-                const std::string where = std::string(game::sceneName(scene)) + " at " + std::to_string(width) + " wide, tap " +
-                                          std::to_string(i + 1);
+                const std::string where = std::string(game::sceneName(scene)) + " at " +
+                                          std::to_string(width) + " wide, tap " + std::to_string(i + 1);
                 EXPECT_LE(largest, kRounding) << where << ": " << differing << " channels differ";
                 EXPECT_LT(differing, lean.size() / 1000) << where;
                 EXPECT_LE(leanCost.filledPixels, wholeCost.filledPixels) << where;
