@@ -124,12 +124,20 @@ bool readCells(std::string_view hex, int w, int h, std::vector<PixelBox>& parts)
 
 std::unordered_map<std::string, TextureCache::Measured>
 TextureCache::readBoundsTable(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {}; // no table: every picture is drawn whole
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parseBoundsTable(text, file.filename().string());
+}
+
+std::unordered_map<std::string, TextureCache::Measured> TextureCache::parseBoundsTable(std::string_view text,
+                                                                                       const std::string& label) {
     std::unordered_map<std::string, Measured> table;
-    std::ifstream in(file);
-    if (!in) return table; // no table: every picture is drawn whole
-    std::string line;
     int number = 0, bad = 0;
-    while (std::getline(in, line)) {
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
         if (line.empty()) continue;
         const auto f = splitTabs(line);
@@ -139,18 +147,19 @@ TextureCache::readBoundsTable(const std::filesystem::path& file) {
         for (size_t i = 0; ok && i < numbers; ++i) ok = readInt(f[i + 1], v[i]);
         Measured m{v[0], v[1], {{v[2], v[3], v[4], v[5]}, v[6] == 1, {v[7], v[8], v[9], v[10]}, {}}};
         const bool whole = m.shape.visible == PixelBox{0, 0, m.width, m.height};
-        ok = ok && m.width > 0 && m.height > 0 && (v[6] == 0 || (v[6] == 1 && whole)) &&
-             within(m.shape.visible, m.width, m.height) && within(m.shape.hides, m.width, m.height) &&
+        ok = ok && m.width > 0 && m.height > 0 && m.width <= 8192 && m.height <= 8192 &&
+             (v[6] == 0 || (v[6] == 1 && whole)) && within(m.shape.visible, m.width, m.height) &&
+             within(m.shape.hides, m.width, m.height) &&
              (numbers == 7 || f[12] == "-" || readCells(f[12], m.width, m.height, m.shape.parts));
         if (!ok) {
             if (++bad == 1)
-                ENG_LOGE("textures", "%s line %d cannot be read: that picture is drawn whole",
-                         file.filename().c_str(), number);
+                ENG_LOGE("textures", "%s line %d cannot be read: that picture is drawn whole", label.c_str(),
+                         number);
             continue;
         }
         table[std::string(f[0])] = std::move(m);
     }
-    if (bad > 1) ENG_LOGE("textures", "%s: %d lines in all cannot be read", file.filename().c_str(), bad);
+    if (bad > 1) ENG_LOGE("textures", "%s: %d lines in all cannot be read", label.c_str(), bad);
     return table;
 }
 

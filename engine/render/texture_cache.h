@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 
@@ -53,8 +54,10 @@ public:
         int width = 0, height = 0;
         PictureShape shape;
     };
-    // The bounds table's lines by picture name; bad lines are logged and left out.
+    // The bounds table's lines by picture name; bad lines are logged (under the label) and left out.
     static std::unordered_map<std::string, Measured> readBoundsTable(const std::filesystem::path& file);
+    static std::unordered_map<std::string, Measured> parseBoundsTable(std::string_view text,
+                                                                      const std::string& label);
 
     // PNG header reading and decoding, exposed for tests and fuzzing.
     static bool readPngSize(const std::filesystem::path& file, int& w, int& h);
