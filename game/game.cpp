@@ -3,7 +3,9 @@
 #include "core/engine.h"
 #include "scene/registry.h"
 #include "levels/card/card_make.h"
+#include "levels/makeup/makeup_scene.h"
 #include "levels/ring/ring_make.h"
+#include "levels/spa/spa_scene.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
 #include "screens/title_screen.h"
@@ -18,6 +20,8 @@ void registerScenes() {
     eng::registerScene(Card_Make::kName, &Card_Make::createScene);
     eng::registerScene(Ring_Make::kName, &Ring_Make::createScene);
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
+    eng::registerScene(SpaScene::kName, &SpaScene::createScene);
+    eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
 }
 
 int start(eng::Engine& engine) {

@@ -61,14 +61,14 @@ Renderer::~Renderer() {
     if (ibo_) glDeleteBuffers(1, &ibo_);
 }
 
-void Renderer::begin(Size visible, int viewportW, int viewportH, bool clear) {
+void Renderer::begin(Size visible, int viewportW, int viewportH, bool clear, int viewportX, int viewportY) {
     visible_ = visible;
-    viewportW_ = viewportW, viewportH_ = viewportH;
+    viewportX_ = viewportX, viewportY_ = viewportY, viewportW_ = viewportW, viewportH_ = viewportH;
     frame_ = {};
     clips_.clear();
     batchClip_.reset();
     if (!gl_) return;
-    glViewport(0, 0, viewportW, viewportH);
+    glViewport(viewportX, viewportY, viewportW, viewportH);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
@@ -299,7 +299,7 @@ void Renderer::applyScissor() {
     const Rect& r = *batchClip_;
     const float kx = viewportW_ / visible_.width, ky = viewportH_ / visible_.height;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(GLint(std::lround(r.minX() * kx)), GLint(std::lround(r.minY() * ky)),
+    glScissor(viewportX_ + GLint(std::lround(r.minX() * kx)), viewportY_ + GLint(std::lround(r.minY() * ky)),
               GLsizei(std::lround(r.size.width * kx)), GLsizei(std::lround(r.size.height * ky)));
 }
 

@@ -47,8 +47,9 @@ class Renderer {
 public:
     explicit Renderer(bool gl);
     ~Renderer();
-    // Starts a frame over the visible design space, into a viewport of pixels.
-    void begin(Size visible, int viewportW, int viewportH, bool clear = true);
+    // Starts a frame over the visible design space, into a viewport of pixels whose lower left
+    // corner sits at (viewportX, viewportY) of the framebuffer (a letterboxed view).
+    void begin(Size visible, int viewportW, int viewportH, bool clear = true, int viewportX = 0, int viewportY = 0);
     void end();
     // quadValues: the program's per-quad attributes (ShaderProgram::quadValueCount floats), the same
     // at all four corners; empty for programs that have none.
@@ -99,7 +100,7 @@ private:
     bool gl_;
     bool shortcuts_ = true;
     Size visible_;
-    int viewportW_ = 0, viewportH_ = 0;
+    int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
     std::vector<Queued> queue_;
     std::vector<float> queuedValues_;
     std::vector<Vertex> vertices_;

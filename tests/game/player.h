@@ -5,6 +5,7 @@
 #include "stage.h"
 
 #include "levels/card/card_tables.h"
+#include "levels/makeup/makeup_scene.h"
 #include "scene/sprite.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,59 @@ struct Player {
         tapPicture("Thumb_Close.png");
         st.seconds(1.0f);
     }
+    // The makeup studio: pages the shelf to the category's desk (waiting out each slide), opens it,
+    // pages its thumbnails down to variant n and picks it. An eyelash pick waits for open eyes.
+    void makeUp(const game::MakeUpScene& studio, game::makeup::Cat k, int n) {
+        using namespace game::makeup;
+        const CategoryRow& r = row(k);
+        while (studio.page() != r.page) {
+            st.tap(studio.page() < r.page ? kShelfNextAt : kShelfPrevAt);
+            st.seconds(1.1f);
+        }
+        st.tap(r.deskAt);
+        for (int d = 0; d < (n - 1) / 3; ++d) st.tap({float(kDeskArrowX), kDeskDownY});
+        while (k == Cat::eyelash && studio.closed()) st.frames(1);
+        st.tap(kSlots[(n - 1) % 3]);
+    }
     void swipe(eng::Vec2 from, eng::Vec2 to) {
         st.drag(from, to, 8);
         st.seconds(0.1f);
+    }
+    // The spa's design point (x, y) on this window (the width may be narrower than 768).
+    eng::Vec2 at(float x, float y) const { return {x * st.engine().visibleSize().width / 768.0f, y}; }
+    void spaNext() {
+        st.tap(at(714, 235));
+        st.seconds(1.6f);
+    }
+    // Down at a tool, one jump to the face, and up after the wait.
+    void spaDrag(eng::Vec2 tool, eng::Vec2 to, float wait = 0) {
+        st.touchDown(at(tool.x, tool.y));
+        st.touchMove(at(to.x, to.y));
+        st.seconds(wait);
+        st.touchUp(at(to.x, to.y));
+        st.frames(1);
+    }
+    // Brushing a spot: moves that alternate between it and 2 to its right.
+    void spaRub(eng::Vec2 spot, int moves) {
+        for (int i = 0; i < moves; ++i) st.touchMove(at(spot.x + (i % 2) * 2, spot.y));
+    }
+    // The four treatments of the spa as its shelf and voice show them: the pimples out and their
+    // marks powdered, the cucumber slices, the eye patches, the steamer. Ends on the steam's finish.
+    void spaFacial() {
+        for (int i = 0; i < 4; ++i) spaNext();
+        const eng::Vec2 marks[] = {{354, 729}, {374, 630}, {432, 533}, {460, 470}, {314, 452}, {255, 535}};
+        for (eng::Vec2 m : marks) spaDrag({570, 100}, {m.x - 120, m.y + 10}, 3.1f);
+        spaNext();
+        st.touchDown(at(600, 100));
+        for (eng::Vec2 m : marks) spaRub({m.x + 40, m.y - 100}, 85);
+        st.touchUp(at(600, 100));
+        spaDrag({180, 90}, {290, 610});
+        spaDrag({280, 90}, {479, 610}, 5.1f);
+        spaNext();
+        spaDrag({150, 95}, {290, 571});
+        spaDrag({250, 95}, {482, 571}, 5.1f);
+        spaDrag({565, 130}, {384, 560});
+        st.seconds(3.1f);
     }
     // From the card's design to the posted envelope, following the hand.
     void foldAndPost() {

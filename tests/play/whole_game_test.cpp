@@ -6,6 +6,7 @@
 
 #include "core/store.h"
 #include "game.h"
+#include "levels/makeup/makeup_scene.h"
 #include "scene/director.h"
 #include "shell/game_application.h"
 #include "shell/progress.h"
@@ -60,11 +61,43 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
             st.seconds(1.5f);
         }
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 1);
-        if (game::sceneExists(game::SceneId::SpaScene)) {
-            EXPECT_EQ(st.sceneType(), "SpaScene");
+        ASSERT_EQ(st.sceneType(), "SpaScene");
+        player.spaFacial();
+        st.seconds(2.1f);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 4), 1);
+        st.tap(player.at(384, 410));
+        st.settle();
+        if (game::sceneExists(game::SceneId::HandScene)) {
+            EXPECT_EQ(st.sceneType(), "HandScene");
         } else {
-            EXPECT_EQ(st.sceneType(), "Ring_Make_2"); // the spa is not in the game yet
+            EXPECT_EQ(st.sceneType(), "SpaScene"); // the hand mehndi is not in the game yet
         }
+
+        // The makeup studio, through the map's sixth card: levels 3 to 5 that are not in the game yet
+        // are taken as played (their unlocks given), as their own finish would.
+        if (st.sceneType() != "MakeUpScene") {
+            for (int m = 3; m <= 6; ++m) game::UnlockNextLevel(m);
+            st.back();
+            st.seconds(1.0f);
+            ASSERT_EQ(st.sceneType(), "Level_Screen");
+            for (int page = 1; page < 6; ++page) {
+                player.tapPicture("next.png");
+                st.seconds(1.2f);
+            }
+            player.tapPicture("LS_lvl_6.png");
+            st.seconds(1.5f);
+        }
+        ASSERT_EQ(st.sceneType(), "MakeUpScene");
+        auto* studio = dynamic_cast<game::ScreenScene<game::MakeUpScene>*>(st.scene())->layer;
+        using Cat = game::makeup::Cat;
+        for (Cat k : {Cat::hair, Cat::eyeShadow, Cat::blush, Cat::lips, Cat::earrings, Cat::necklace, Cat::bindi,
+                      Cat::noseRing, Cat::foreheadJewel})
+            player.makeUp(*studio, k, 2);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 7), 1);
+        EXPECT_EQ(game::BRIDGE_LIPS, 2);
+        st.tap(studio->done());
+        st.seconds(1.0f);
+        EXPECT_EQ(st.sceneType(), game::sceneExists(game::SceneId::DressUpScene) ? "DressUpScene" : "MakeUpScene");
     }
     {
         game::resetToLaunchValues();
@@ -74,6 +107,8 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         EXPECT_EQ(st.engine().store().flushCount(), 0);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 4), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 7), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 2), 0);
         EXPECT_EQ(game::SELECTED_CHAR, 1);
     }
