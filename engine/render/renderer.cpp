@@ -303,9 +303,50 @@ void Renderer::applyScissor() {
               GLsizei(std::lround(r.size.width * kx)), GLsizei(std::lround(r.size.height * ky)));
 }
 
+// A quad joins an earlier run of its own texture, program, blend and scissor when nothing drawn since
+// that run comes near it: quads that share no pixel may be drawn in either order, the same screen.
+void Renderer::joinRuns() {
+    constexpr size_t kLookBack = 16;
+    struct Run {
+        const Queued* key;
+        std::vector<size_t> members;
+        Rect bounds;
+    };
+    const auto sameKey = [](const Queued& a, const Queued& b) {
+        return a.tex == b.tex && a.program == b.program && a.blend == b.blend && a.scissor == b.scissor;
+    };
+    const auto apart = [](const Rect& a, const Rect& b) { // a pixel's width between them at least
+        return a.maxX() + 1 < b.minX() || b.maxX() + 1 < a.minX() || a.maxY() + 1 < b.minY() ||
+               b.maxY() + 1 < a.minY();
+    };
+    std::vector<Run> runs;
+    for (size_t i = 0; i < queue_.size(); ++i) {
+        const Queued& e = queue_[i];
+        const Rect box = boundsOf(e.quad);
+        Run* join = nullptr;
+        for (size_t k = runs.size(); k-- > 0 && runs.size() - k <= kLookBack;) {
+            if (sameKey(*runs[k].key, e) && runs[k].members.size() < kMaxQuads) join = &runs[k];
+            if (join || !apart(runs[k].bounds, box)) break;
+        }
+        if (!join) {
+            runs.push_back({&e, {}, box});
+            join = &runs.back();
+        }
+        join->members.push_back(i);
+        const Rect& b = join->bounds;
+        const float x0 = std::min(b.minX(), box.minX()), y0 = std::min(b.minY(), box.minY());
+        join->bounds = {x0, y0, std::max(b.maxX(), box.maxX()) - x0, std::max(b.maxY(), box.maxY()) - y0};
+    }
+    std::vector<Queued> ordered;
+    ordered.reserve(queue_.size());
+    for (const Run& r : runs)
+        for (size_t i : r.members) ordered.push_back(queue_[i]);
+    queue_ = std::move(ordered);
+}
+
 void Renderer::flush() {
     if (queue_.empty()) return;
-    if (shortcuts_) hideCovered();
+    if (shortcuts_) hideCovered(), joinRuns();
     for (const Queued& e : queue_) {
         const bool sameBatch = !vertices_.empty() && e.tex == batchTex_ && e.program == batchProgram_ &&
                                e.blend == batchBlend_ && e.scissor == batchClip_ &&

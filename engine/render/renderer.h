@@ -3,7 +3,8 @@
 // values (a recoloured sprite's matrix) go into the vertex stream, and a clip cuts the quads on the
 // CPU. A quad wholly outside the visible area or the clip is not drawn at all, one of an opaque
 // picture at full opacity is drawn without blending (the same pixels, less work per pixel), and
-// what a later quad surely paints over is left out. Quads wait in a queue until flush() (the end of the
+// what a later quad surely paints over is left out; a quad may join an earlier run of its texture
+// when nothing between comes near it. Quads wait in a queue until flush() (the end of the
 // frame, or a caller that must see them drawn), so the order on screen is the order of drawQuad.
 // Without GL (the null renderer) the same batching runs and only the draw calls are counted.
 #pragma once
@@ -91,6 +92,7 @@ private:
     };
     std::optional<Rect> coverOf(const Queued& e) const;
     void hideCovered();
+    void joinRuns();
     void submitBatch();
     void submit();
     void applyScissor();
