@@ -325,6 +325,26 @@ TEST(Render, OnlyWhatShowsIsDrawnAndAClipKeepsTheRun) {
     EXPECT_EQ(st.engine().renderer().lastFrame().drawCalls, 2); // the plain way: a scissor box ends the run
 }
 
+TEST(Render, ARunTakesInLaterQuadsOfItsPictureOnlyPastQuadsThatShareNoPixel) {
+    AssetDir assets;
+    stage::Stage st({.assetDir = assets.dir});
+    struct Case {
+        const char* name;
+        float gap; // between neighbours' centres; red.png is 40 x 20
+        int calls;
+    };
+    const Case cases[] = {{"apart", 60, 2}, {"touching", 25, 6}, {"overlapping", 20, 6}}; // half.png is 10 x 10
+    for (const Case& c : cases) {
+        auto scene = eng::make<eng::Scene>();
+        for (int i = 0; i < 6; ++i)
+            scene->addChild(eng::make<eng::Sprite>(i % 2 ? "half.png" : "red.png"))->setPosition(100 + c.gap * i, 500);
+        st.engine().director().replaceScene(std::move(scene), 0.01f);
+        st.settle();
+        st.frames(1);
+        EXPECT_EQ(st.engine().renderer().lastFrameDrawCalls(), c.calls) << c.name;
+    }
+}
+
 TEST(Render, TheBoundsTableIsReadLineByLineAndOnlyAMatchingSizeCounts) {
     MeasuredPictures assets;
     {
