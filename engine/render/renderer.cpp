@@ -13,6 +13,10 @@ namespace eng {
 namespace {
 
 constexpr size_t kMaxQuads = 4096;
+// The least overlap (design units) worth cutting a quad round a cover for, and the least cover kept.
+constexpr float kWorthCutting = 64 * 64;
+
+float area(const Rect& r) { return r.size.width * r.size.height; }
 
 Rect boundsOf(const Vertex (&q)[4]) {
     float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
@@ -154,7 +158,7 @@ void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, 
     }
     Queued entry{{q[0], q[1], q[2], q[3]}, tex, program, blend, scissor, drawableArea(),
                  queuedValues_.size()};
-    if (shortcuts_) entry.cover = coverOf(entry);
+    if (shortcuts_ && area(boundsOf(q)) >= kWorthCutting) entry.cover = coverOf(entry);
     queue_.push_back(entry);
     queuedValues_.insert(queuedValues_.end(), values.begin(), values.end());
 }
@@ -211,32 +215,29 @@ std::optional<Rect> Renderer::coverOf(const Queued& e) const {
 // unturned quad partly under a large one is cut into the pieces around it. Pixels whose centres lie
 // under a cover are the only ones counted as covered, so the screen stays as it was.
 void Renderer::hideCovered() {
-    constexpr size_t kMaxCovers = 32, kMaxPieces = 12;
-    constexpr float kWorthCutting = 64 * 64; // design units of overlap
-    std::vector<Rect> covers;
+    constexpr size_t kMaxCovers = 16, kMaxPieces = 12;
+    std::vector<Rect> covers; // largest first
     std::vector<Queued> kept; // back to front
     kept.reserve(queue_.size());
+    std::vector<Queued> pieces, next;
     for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
         const Rect box = intersection(boundsOf(it->quad), it->area);
-        const auto under = [&](const Rect& b) {
-            return std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
-                return c.minX() <= b.minX() && b.maxX() <= c.maxX() && c.minY() <= b.minY() &&
-                       b.maxY() <= c.maxY();
-            });
-        };
-        if (!under(box)) {
-            std::vector<Queued> pieces{*it};
-            Vertex probe[4];
-            std::copy(std::begin(it->quad), std::end(it->quad), probe);
-            const bool cuttable = !it->scissor && clipToRect(probe, box);
+        const bool under = std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
+            return c.minX() <= box.minX() && box.maxX() <= c.maxX() && c.minY() <= box.minY() &&
+                   box.maxY() <= c.maxY();
+        });
+        Vertex probe[4];
+        std::copy(std::begin(it->quad), std::end(it->quad), probe);
+        const bool cuttable = !under && area(box) >= kWorthCutting && !it->scissor && clipToRect(probe, box);
+        if (!under && !cuttable) kept.push_back(*it);
+        if (cuttable) {
+            pieces.assign(1, *it);
             for (const Rect& c : covers) {
-                if (!cuttable) break;
-                std::vector<Queued> next;
+                next.clear();
                 for (const Queued& p : pieces) {
                     const Rect pb = intersection(boundsOf(p.quad), p.area);
                     const Rect overlap = intersection(pb, c);
-                    if (overlap.size.width * overlap.size.height < kWorthCutting ||
-                        pieces.size() + 3 > kMaxPieces) {
+                    if (area(overlap) < kWorthCutting || pieces.size() + 3 > kMaxPieces) {
                         next.push_back(p);
                         continue;
                     }
@@ -254,16 +255,17 @@ void Renderer::hideCovered() {
                         next.push_back(piece);
                     }
                 }
-                pieces = std::move(next);
+                std::swap(pieces, next);
             }
             kept.insert(kept.end(), pieces.rbegin(), pieces.rend());
         }
-        // Largest first, so the few pieces a quad may be cut into go round the covers that matter.
-        if (it->cover && covers.size() < kMaxCovers) {
-            const auto area = [](const Rect& r) { return r.size.width * r.size.height; };
+        // Large covers only, largest first, so the few pieces a quad may be cut into go round the
+        // covers that matter.
+        if (it->cover && area(*it->cover) >= kWorthCutting) {
             covers.insert(std::upper_bound(covers.begin(), covers.end(), *it->cover,
-                                           [&](const Rect& a, const Rect& b) { return area(a) > area(b); }),
+                                           [](const Rect& a, const Rect& b) { return area(a) > area(b); }),
                           *it->cover);
+            if (covers.size() > kMaxCovers) covers.pop_back();
         }
     }
     queue_.assign(kept.rbegin(), kept.rend());

@@ -130,8 +130,8 @@ TextureCache::readBoundsTable(const std::filesystem::path& file) {
     return parseBoundsTable(text, file.filename().string());
 }
 
-std::unordered_map<std::string, TextureCache::Measured> TextureCache::parseBoundsTable(std::string_view text,
-                                                                                       const std::string& label) {
+std::unordered_map<std::string, TextureCache::Measured>
+TextureCache::parseBoundsTable(std::string_view text, const std::string& label) {
     std::unordered_map<std::string, Measured> table;
     int number = 0, bad = 0;
     while (!text.empty()) {
