@@ -1,5 +1,6 @@
 // What the benchmarks share: one engine for the whole run (offscreen GLES) over a temporary asset
-// folder of pictures generated at start-up. Wall time is read inside the benchmarks only.
+// folder: pictures generated at start-up, beside the game's own asset folder (linked in, so the game's
+// screens find their pictures). Wall time is read inside the benchmarks only.
 #pragma once
 
 #include <chrono>
@@ -12,6 +13,12 @@ constexpr int kPictureSize = 256;
 
 // "picture_000.png" .. "picture_199.png", each different, with a soft edge of transparency.
 std::string pictureName(int i);
+
+// Bytes of this process's memory in RAM now.
+long residentBytes();
+
+// Registers a benchmark for every built screen of the game (after its scenes are registered).
+void registerScreenBenchmarks();
 
 inline double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

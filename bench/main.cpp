@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -25,6 +27,13 @@ std::string pictureName(int i) {
     char name[32];
     std::snprintf(name, sizeof name, "picture_%03d.png", i);
     return name;
+}
+
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 } // namespace bench
@@ -69,11 +78,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench: cannot write the pictures into %s\n", dir.c_str());
             return 1;
         }
-
-    // The game's pictures beside the generated ones, for the level changes.
+    const char* gameAssets = std::getenv("MARIGOLD_ASSETS");
+    const fs::path game = gameAssets && *gameAssets ? gameAssets : MARIGOLD_BENCH_GAME_ASSETS;
     std::error_code ec;
-    for (const auto& f : fs::directory_iterator(MARIGOLD_GAME_ASSETS, ec))
-        if (f.is_regular_file()) fs::create_symlink(f.path(), dir / f.path().filename(), ec);
+    for (const auto& entry : fs::directory_iterator(game, ec))
+        fs::create_symlink(fs::absolute(entry.path()), dir / entry.path().filename(), ec);
+    if (!fs::exists(dir / "manifest.txt"))
+        std::fprintf(stderr, "bench: no game assets in %s: the screens show placeholders\n", game.c_str());
 
     int code = 0;
     {
@@ -88,6 +99,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench: no offscreen GL context\n");
             code = 1;
         } else {
+            bench::registerScreenBenchmarks();
             benchmark::RunSpecifiedBenchmarks();
         }
     }

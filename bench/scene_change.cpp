@@ -1,6 +1,7 @@
 // The longest frame while a scene of 200 pictures replaces another, started by a tap, frames paced
 // at 60 per second as the game's loop does. Loaded on the workers during the fade, or all decoded
-// at the tap (synchronously) before the replace. Both are run, in turns, within one benchmark.
+// at the tap (synchronously) before the replace. Both are run, in turns, within one benchmark; the
+// worst change of each way is reported, so one bad change is never averaged away.
 #include "bench.h"
 
 #include "core/engine.h"
@@ -82,14 +83,13 @@ void BM_LongestFrameOfASceneChange(benchmark::State& state) {
             state.SkipWithError("pictures stayed cached between rounds");
             break;
         }
-        workers += a, atTap += s;
+        workers = std::max(workers, a), atTap = std::max(atTap, s);
     }
     // Leave nothing running that holds the pictures, for the benchmarks after this one.
     eng::Engine::get().director().replaceScene(std::make_unique<eng::Scene>(), 1e-3f);
     for (int i = 0; i < 5; ++i) pacedFrame();
-    const double n = double(state.iterations());
-    state.counters["on_workers_longest_ms"] = workers / n;
-    state.counters["at_tap_longest_ms"] = atTap / n;
+    state.counters["on_workers_worst_ms"] = workers;
+    state.counters["at_tap_worst_ms"] = atTap;
     state.counters["ratio"] = atTap / workers;
 }
 

@@ -1,11 +1,13 @@
 // Loading pictures: 200 PNGs of 256x256 asked for at once, decoded on the loader's worker threads,
-// then uploaded on the frame thread. Reported per megapixel.
+// then uploaded on the frame thread. Reported per megapixel, with the memory they take once uploaded
+// per byte of decoded picture (the GL texture is one such byte; a kept decoded copy would be another).
 #include "bench.h"
 
 #include "core/engine.h"
 #include "render/texture_cache.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -14,8 +16,10 @@ void BM_TextureLoadPerMegapixel(benchmark::State& state) {
     cache.purgeUnused();
     if (cache.has(bench::pictureName(0)))
         return state.SkipWithError("the pictures are still held by a scene");
-    double decodeMs = 0, uploadMs = 0;
+    double decodeMs = 0, uploadMs = 0, residentPerByte = 0;
     for (auto _ : state) {
+        malloc_trim(0);
+        const long before = bench::residentBytes();
         std::vector<std::shared_ptr<eng::Texture>> held;
         held.reserve(bench::kPictures);
         const auto start = std::chrono::steady_clock::now();
@@ -26,6 +30,9 @@ void BM_TextureLoadPerMegapixel(benchmark::State& state) {
         cache.uploadReady();
         glFinish();
         uploadMs += bench::msSince(uploadStart);
+        malloc_trim(0);
+        residentPerByte =
+            std::max(residentPerByte, double(bench::residentBytes() - before) / cache.decodedBytes());
         held.clear();
         cache.purgeUnused(); // the next round reads the files again
     }
@@ -34,6 +41,7 @@ void BM_TextureLoadPerMegapixel(benchmark::State& state) {
     state.counters["decode_ms_per_MP"] = decodeMs / megapixels;
     state.counters["upload_ms_per_MP"] = uploadMs / megapixels;
     state.counters["MP_per_round"] = megapixels / double(state.iterations());
+    state.counters["resident_per_texture_byte"] = residentPerByte;
 }
 
 } // namespace

@@ -1,14 +1,21 @@
 // Draws textured quads in batches: one draw call per run of quads that share texture, program and
-// blend function. Quads with their own uniform values (a recoloured sprite) always draw alone.
+// blend function. What would break a run travels with the quads instead: a program's own per-sprite
+// values (a recoloured sprite's matrix) go into the vertex stream, and a clip cuts the quads on the
+// CPU. A quad wholly outside the visible area or the clip is not drawn at all, one of an opaque
+// picture at full opacity is drawn without blending (the same pixels, less work per pixel), and
+// what a later quad surely paints over is left out; a quad may join an earlier run of its texture
+// when nothing between comes near it. Quads wait in a queue until flush() (the end of the
+// frame, or a caller that must see them drawn), so the order on screen is the order of drawQuad.
 // Without GL (the null renderer) the same batching runs and only the draw calls are counted.
 #pragma once
 
 #include "core/geometry.h"
 #include "render/gl.h"
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -21,6 +28,8 @@ struct BlendFunc {
     bool operator==(const BlendFunc&) const = default;
     static constexpr BlendFunc premultiplied() { return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA}; }
     static constexpr BlendFunc additive() { return {GL_ONE, GL_ONE}; }
+    // Source replaces destination: drawn with blending off.
+    static constexpr BlendFunc replace() { return {GL_ONE, GL_ZERO}; }
 };
 
 struct Vertex {
@@ -28,8 +37,12 @@ struct Vertex {
     uint8_t r, g, b, a;
 };
 
-// Sets a program's own uniforms just before its quad is drawn.
-using UniformSetter = std::function<void(ShaderProgram&)>;
+// What one frame cost, for the benchmark and the tests.
+struct FrameStats {
+    int drawCalls = 0;
+    int quads = 0;
+    double filledPixels = 0; // the area of the quads drawn, in viewport pixels
+};
 
 class Renderer {
 public:
@@ -39,8 +52,10 @@ public:
     // corner sits at (viewportX, viewportY) of the framebuffer (a letterboxed view).
     void begin(Size visible, int viewportW, int viewportH, bool clear = true, int viewportX = 0, int viewportY = 0);
     void end();
-    void drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend = {}, ShaderProgram* program = nullptr,
-                  const UniformSetter* uniforms = nullptr);
+    // quadValues: the program's per-quad attributes (ShaderProgram::quadValueCount floats), the same
+    // at all four corners; empty for programs that have none.
+    void drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend = {},
+                  ShaderProgram* program = nullptr, std::span<const float> quadValues = {});
     // A flat rectangle in world space (fades, debugging), premultiplied colour.
     void fillRect(const Rect& world, Color4B color);
     // Clips everything drawn until the matching pop to a world rectangle (nested clips intersect).
@@ -48,26 +63,57 @@ public:
     void popClip();
     void flush();
     bool hasGL() const { return gl_; }
-    int drawCalls() const { return drawCalls_; }       // in the frame so far
-    int lastFrameDrawCalls() const { return lastFrame_; }
+    int drawCalls() const { return frame_.drawCalls; } // in the frame so far
+    int lastFrameDrawCalls() const { return last_.drawCalls; }
+    const FrameStats& lastFrame() const { return last_; }
+    // Off: every quad is drawn whole and blended, and clips are scissor boxes that end a run; what
+    // the screens looked like before the shortcuts, for comparing pixels and costs. On by default.
+    void setShortcuts(bool on) { shortcuts_ = on; }
+    bool shortcuts() const { return shortcuts_; }
+
     // Builds a sprite quad: the rectangle (0,0)-(w,h) of node space mapped to the world.
     static void makeQuad(Vertex (&q)[4], const Affine& toWorld, float w, float h, Color4B color, bool flipX,
                          bool flipY = false);
+    // The rectangle `part` of node space, with texture coordinates uvMin at its lower-left corner and
+    // uvMax at its upper-right one (a flip swaps them).
+    static void makeQuad(Vertex (&q)[4], const Affine& toWorld, const Rect& part, Vec2 uvMin, Vec2 uvMax,
+                         Color4B color);
 
 private:
+    struct Queued {
+        Vertex quad[4];
+        Texture* tex;
+        ShaderProgram* program;
+        BlendFunc blend;
+        std::optional<Rect> scissor;
+        Rect area; // the visible area within the clip, when it was queued
+        size_t valuesAt;
+        std::optional<Rect> cover; // what it surely paints over
+    };
+    std::optional<Rect> coverOf(const Queued& e) const;
+    void hideCovered();
+    void joinRuns();
+    void submitBatch();
     void submit();
-    void applyClip();
+    void applyScissor();
+    Rect drawableArea() const;
+    bool clipToRect(Vertex (&q)[4], const Rect& area) const;
+    void countFill(const Vertex (&q)[4], const Rect& drawable);
     bool gl_;
+    bool shortcuts_ = true;
     Size visible_;
     int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
+    std::vector<Queued> queue_;
+    std::vector<float> queuedValues_;
     std::vector<Vertex> vertices_;
+    std::vector<float> quadValues_; // per vertex, batchValueCount_ each
     Texture* batchTex_ = nullptr;
     ShaderProgram* batchProgram_ = nullptr;
     BlendFunc batchBlend_;
-    const UniformSetter* batchUniforms_ = nullptr;
+    std::optional<Rect> batchClip_; // the scissor box a run needs, if any
     std::vector<Rect> clips_;
-    int drawCalls_ = 0, lastFrame_ = 0;
-    GLuint vbo_ = 0, ibo_ = 0;
+    FrameStats frame_, last_;
+    GLuint vbo_ = 0, valuesVbo_ = 0, ibo_ = 0;
     std::shared_ptr<Texture> white_;
 };
 

@@ -44,7 +44,10 @@ static GLuint compile(GLenum type, const char* src, const std::string& name) {
     return s;
 }
 
-ShaderProgram::ShaderProgram(const std::string& name, const char* vs, const char* fs, bool gl) : name_(name) {
+ShaderProgram::ShaderProgram(const std::string& name, const char* vs, const char* fs, bool gl,
+                             std::vector<QuadAttribute> quadAttributes)
+    : name_(name), quadAttributes_(std::move(quadAttributes)) {
+    for (const auto& a : quadAttributes_) quadValueCount_ += size_t(a.components);
     if (!gl) return;
     // Fragment shaders get the engine's uniforms declared for them, as the sampler's name is ours.
     const std::string fragment = std::string("uniform sampler2D ") + kSampler + ";\n" + fs;
@@ -56,6 +59,8 @@ ShaderProgram::ShaderProgram(const std::string& name, const char* vs, const char
     glBindAttribLocation(id_, 0, "a_position");
     glBindAttribLocation(id_, 1, "a_texCoord");
     glBindAttribLocation(id_, 2, "a_color");
+    for (size_t i = 0; i < quadAttributes_.size(); ++i)
+        glBindAttribLocation(id_, kFirstQuadAttribute + GLuint(i), quadAttributes_[i].name.c_str());
     glLinkProgram(id_);
     glDeleteShader(v);
     glDeleteShader(f);
@@ -92,9 +97,10 @@ ShaderProgram* ShaderCache::get(const std::string& name) const {
     return it == programs_.end() ? nullptr : it->second.get();
 }
 
-ShaderProgram* ShaderCache::add(const std::string& name, const char* vs, const char* fs) {
+ShaderProgram* ShaderCache::add(const std::string& name, const char* vs, const char* fs,
+                                std::vector<QuadAttribute> quadAttributes) {
     if (auto* p = get(name)) return p;
-    auto prog = std::make_unique<ShaderProgram>(name, vs, fs, gl_);
+    auto prog = std::make_unique<ShaderProgram>(name, vs, fs, gl_, std::move(quadAttributes));
     auto* raw = prog.get();
     programs_.emplace(name, std::move(prog));
     return raw;

@@ -33,9 +33,20 @@ void Texture::waitForPixels() {
     ready_.wait(lock, [&] { return hasPixels_; });
 }
 
-const std::vector<uint8_t>& Texture::pixels() {
-    waitForPixels();
-    return pixels_;
+bool Texture::holdsDecodedCopy() {
+    std::lock_guard lock(mutex_);
+    return !pixels_.empty();
+}
+
+PixelBox Texture::visibleBox() const {
+    return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.visible;
+}
+bool Texture::isOpaque() const { return placeholder_ || shape_.opaque; }
+PixelBox Texture::hiddenBox() const { return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.hides; }
+
+const std::vector<PixelBox>& Texture::parts() const {
+    static const std::vector<PixelBox> none;
+    return placeholder_ ? none : shape_.parts;
 }
 
 void Texture::uploadIfReady() {
@@ -50,8 +61,10 @@ void Texture::uploadIfReady() {
 GLuint Texture::glId() {
     if (glId_) return glId_;
     waitForPixels();
+    std::lock_guard lock(mutex_);
     glId_ = makeGLTexture(width_, height_, pixels_.data());
-    // The GL copy is what draws from now on; keep the CPU copy only where a reader may ask.
+    // The GL copy is what draws from now on.
+    std::vector<uint8_t>().swap(pixels_);
     return glId_;
 }
 

@@ -4,13 +4,16 @@
 
 #include <png.h>
 
+#include <charconv>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 namespace eng {
 
 TextureCache::TextureCache(std::filesystem::path assetDir, int threads, bool decodePixels)
     : assetDir_(std::move(assetDir)), decode_(decodePixels) {
+    measured_ = readBoundsTable(assetDir_ / kBoundsTable);
     if (decode_)
         for (int i = 0; i < std::max(1, threads); ++i) workers_.emplace_back([this] { worker(); });
 }
@@ -64,6 +67,102 @@ bool TextureCache::decodePng(const std::filesystem::path& file, int w, int h, st
     return true;
 }
 
+namespace {
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return fields;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+bool readInt(std::string_view f, int& v) {
+    const auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
+    return !f.empty() && ec == std::errc{} && end == f.data() + f.size();
+}
+
+bool within(const PixelBox& b, int w, int h) {
+    return b.empty() || (0 <= b.left && b.right <= w && 0 <= b.top && b.bottom <= h);
+}
+
+// The cells, row by row, into boxes: each run of showing cells of a row is a box, and a row whose runs
+// are the same as the row's above makes those boxes taller.
+bool readCells(std::string_view hex, int w, int h, std::vector<PixelBox>& parts) {
+    const int cell = TextureCache::kCell, cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
+    if (hex.size() != size_t((cols * rows + 3) / 4)) return false;
+    auto shows = [&](int i) {
+        const char c = hex[size_t(i / 4)];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        return digit < 0 ? -1 : (digit >> (3 - i % 4)) & 1;
+    };
+    std::vector<std::pair<int, int>> above;
+    size_t open = 0; // parts of the row above start here
+    for (int j = 0; j < rows; ++j) {
+        std::vector<std::pair<int, int>> runs;
+        for (int i = 0; i < cols; ++i) {
+            const int s = shows(j * cols + i);
+            if (s < 0) return false;
+            if (s && (runs.empty() || runs.back().second != i)) runs.push_back({i, i + 1});
+            else if (s) runs.back().second = i + 1;
+        }
+        const int bottom = std::min(h, (j + 1) * cell);
+        if (j > 0 && runs == above) {
+            for (size_t k = open; k < parts.size(); ++k) parts[k].bottom = bottom;
+            continue;
+        }
+        open = parts.size();
+        for (auto [i0, i1] : runs) parts.push_back({i0 * cell, j * cell, std::min(w, i1 * cell), bottom});
+        above = std::move(runs);
+    }
+    return true;
+}
+
+} // namespace
+
+std::unordered_map<std::string, TextureCache::Measured>
+TextureCache::readBoundsTable(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {}; // no table: every picture is drawn whole
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parseBoundsTable(text, file.filename().string());
+}
+
+std::unordered_map<std::string, TextureCache::Measured>
+TextureCache::parseBoundsTable(std::string_view text, const std::string& label) {
+    std::unordered_map<std::string, Measured> table;
+    int number = 0, bad = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.empty()) continue;
+        const auto f = splitTabs(line);
+        int v[11] = {};
+        const size_t numbers = f.size() == 8 ? 7 : f.size() == 13 ? 11 : 0;
+        bool ok = numbers > 0 && !f[0].empty();
+        for (size_t i = 0; ok && i < numbers; ++i) ok = readInt(f[i + 1], v[i]);
+        Measured m{v[0], v[1], {{v[2], v[3], v[4], v[5]}, v[6] == 1, {v[7], v[8], v[9], v[10]}, {}}};
+        const bool whole = m.shape.visible == PixelBox{0, 0, m.width, m.height};
+        ok = ok && m.width > 0 && m.height > 0 && m.width <= 8192 && m.height <= 8192 &&
+             (v[6] == 0 || (v[6] == 1 && whole)) && within(m.shape.visible, m.width, m.height) &&
+             within(m.shape.hides, m.width, m.height) &&
+             (numbers == 7 || f[12] == "-" || readCells(f[12], m.width, m.height, m.shape.parts));
+        if (!ok) {
+            if (++bad == 1)
+                ENG_LOGE("textures", "%s line %d cannot be read: that picture is drawn whole", label.c_str(),
+                         number);
+            continue;
+        }
+        table[std::string(f[0])] = std::move(m);
+    }
+    if (bad > 1) ENG_LOGE("textures", "%s: %d lines in all cannot be read", label.c_str(), bad);
+    return table;
+}
+
 std::shared_ptr<Texture> TextureCache::placeholder(const std::string& name, const char* why) {
     if (reported_.insert(name).second) ENG_LOGE("textures", "%s picture \"%s\": drawn as a placeholder", why, name.c_str());
     auto tex = std::make_shared<Texture>(name, 64, 64);
@@ -83,6 +182,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     if (!std::filesystem::exists(file)) return placeholder(name, "missing");
     if (!readPngSize(file, w, h)) return placeholder(name, "broken");
     auto tex = std::make_shared<Texture>(name, w, h);
+    if (auto m = measured_.find(name); m != measured_.end() && m->second.width == w && m->second.height == h)
+        tex->setShape(m->second.shape);
     cache_[name] = tex;
     if (decode_) {
         {
@@ -140,7 +241,7 @@ void TextureCache::uploadReady() {
 
 size_t TextureCache::decodedBytes() const {
     size_t bytes = 0;
-    for (const auto& kv : cache_) bytes += size_t(kv.second->width()) * size_t(kv.second->height()) * 4;
+    for (const auto& [name, tex] : cache_) bytes += tex->decodedBytes();
     return bytes;
 }
 

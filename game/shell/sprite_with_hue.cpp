@@ -11,6 +11,30 @@ namespace {
 
 constexpr const char* kProgramKey = "hue_program";
 
+// The engine's sprite vertex shader, with the matrix rows and the opacity factor read per quad.
+// Rows go in as the columns of the shader's matrix, as an upload of the rows with transpose off does.
+constexpr const char* kVertexSource = "attribute vec2 a_position;\n"
+                                      "attribute vec2 a_texCoord;\n"
+                                      "attribute vec4 a_color;\n"
+                                      "attribute vec3 a_hueRow0;\n"
+                                      "attribute vec3 a_hueRow1;\n"
+                                      "attribute vec3 a_hueRow2;\n"
+                                      "attribute float a_alpha;\n"
+                                      "uniform mat4 u_mvp;\n"
+                                      "varying vec2 v_texCoord;\n"
+                                      "varying mat3 u_hue;\n"
+                                      "varying float u_alpha;\n"
+                                      "void main() {\n"
+                                      "    gl_Position = u_mvp * vec4(a_position, 0.0, 1.0);\n"
+                                      "    v_texCoord = a_texCoord;\n"
+                                      "    u_hue = mat3(a_hueRow0, a_hueRow1, a_hueRow2);\n"
+                                      "    u_alpha = a_alpha;\n"
+                                      "}\n";
+
+// The fragment shader's two uniforms become varyings of the same names, fed by the vertex shader;
+// the shader's own text stays as it is.
+constexpr const char* kUniformsPerQuad = "#define uniform varying\n";
+
 Mat3 X(float s, float c) { return {{{1, 0, 0}, {0, c, s}, {0, -s, c}}}; }
 Mat3 Y(float s, float c) { return {{{c, 0, -s}, {0, 1, 0}, {s, 0, c}}}; }
 Mat3 Z(float s, float c) { return {{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}}; }
@@ -83,17 +107,11 @@ SpriteWithHue::SpriteWithHue(const std::string& file) : eng::Sprite(file) {
     auto& cache = eng::Engine::get().shaders();
     eng::ShaderProgram* program = cache.get(kProgramKey);
     if (!program) {
-        const std::string body = colorRotationShaderBody();
-        program = cache.add(kProgramKey, eng::ShaderProgram::spriteVertexSource(), body.c_str());
+        const std::string fragment = kUniformsPerQuad + colorRotationShaderBody();
+        program = cache.add(kProgramKey, kVertexSource, fragment.c_str(),
+                            {{"a_hueRow0", 3}, {"a_hueRow1", 3}, {"a_hueRow2", 3}, {"a_alpha", 1}});
     }
-    // The uniforms are read from this sprite when it is drawn, so they always match its state.
-    setProgram(program, [this](eng::ShaderProgram& p) {
-        GLfloat m[9];
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) m[i * 3 + j] = colorMatrix[i][j];
-        glUniformMatrix3fv(p.uniform("u_hue"), 1, GL_FALSE, m);
-        glUniform1f(p.uniform("u_alpha"), getAlpha());
-    });
+    setProgram(program);
     updateColor();
 }
 
@@ -112,6 +130,9 @@ void SpriteWithHue::updateColor() { updateColorMatrix(); }
 void SpriteWithHue::updateColorMatrix() {
     colorMatrix = hueMatrix(hue);
     premultiplyAlpha(colorMatrix, getAlpha());
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) quadValues_[size_t(i * 3 + j)] = colorMatrix[i][j];
+    quadValues_[9] = getAlpha();
 }
 
 } // namespace game

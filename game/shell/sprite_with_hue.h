@@ -1,6 +1,8 @@
 // A sprite whose colours are turned about the grey axis by a hue angle in radians, on the GPU: a
 // 3 x 3 colour matrix (the rotation times the opacity factor) goes to a fragment shader shared by
 // all hue sprites. Greys stay grey at every angle; 0 leaves the picture as drawn.
+// The matrix and the opacity factor travel with the sprite's quad, not as uniforms, so hue sprites of
+// one picture share a draw call whatever their angles.
 #pragma once
 
 #include "scene/sprite.h"
@@ -29,6 +31,9 @@ public:
     const Mat3& matrix() const { return colorMatrix; }
     void setOpacity(unsigned char o) override;
 
+protected:
+    std::span<const float> quadValues() const override { return quadValues_; }
+
 private:
     explicit SpriteWithHue(const std::string& file);
     void updateColor();
@@ -37,6 +42,7 @@ private:
 
     float hue = 0;
     Mat3 colorMatrix{};
+    std::array<float, 10> quadValues_{}; // the matrix row by row, then the opacity factor
 };
 
 } // namespace game

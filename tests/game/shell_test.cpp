@@ -281,6 +281,7 @@ TEST(HueSprite, RedTurnsGreenAndOpacityStaysPremultiplied) {
         st.frames(1);
         eng::RenderTarget target(768, 1024);
         target.render([&](eng::Renderer& r) { st.engine().director().draw(r); });
+        EXPECT_EQ(st.engine().renderer().lastFrameDrawCalls(), 1); // three angles, one picture: one call
         const auto px = target.readPixels();
         auto at = [&](int x, int yUp) { return &px[(static_cast<size_t>(1023 - yUp) * 768 + x) * 4]; };
         EXPECT_LT(at(100, 100)[0], 3);

@@ -13,7 +13,13 @@ The table (UTF-8, tab separated, '#' lines and blank lines ignored, no header), 
   width, height  the canvas in pixels; the SVG must declare the same width and height itself
   args    key=value;key=value (values are strings, may be empty, cannot hold ';')
 A build fails on feDropShadow, a {{key}} left over, a size that differs, a name listed twice, or an
-output that is not an 8-bit RGBA PNG (opaque pictures, which librsvg writes as RGB, are made RGBA)."""
+output that is not an 8-bit RGBA or RGB PNG (librsvg writes a wholly opaque picture as RGB; the game
+loads both alike).
+
+Every picture made is measured once, as it is made: the box of its pixels that are not wholly
+transparent and whether it has no transparent pixel at all. The measures of every picture in the
+asset folder go to OUT/picture_bounds.tsv (its format is the game's texture cache's), so the game
+draws only what shows and draws opaque pictures without blending."""
 
 import concurrent.futures
 import json
@@ -29,9 +35,11 @@ from functools import lru_cache
 from pathlib import Path
 from xml.sax.saxutils import escape
 
+import png_pixels
 from stamps import FileHashes, Stamps, file_state, sha256_bytes, sha256_text, write_atomic
 
 TABLE = 'pictures.tsv'
+BOUNDS_TABLE = 'picture_bounds.tsv'
 RSVG = 'rsvg-convert'
 KEY_RE = re.compile(r'[A-Za-z_][A-Za-z0-9_]*\Z')
 PLACEHOLDER_RE = re.compile(r'\{\{\s*(.*?)\s*\}\}')
@@ -269,93 +277,69 @@ def png_header(data: bytes):
     return width, height, depth, colour
 
 
-def png_chunks(data: bytes):
-    at = len(PNG_SIGNATURE)
-    while at < len(data):
-        length, kind = struct.unpack('>I4s', data[at:at + 8])
-        yield kind, data[at + 8:at + 8 + length]
-        at += 12 + length
-
-
-def png_chunk(kind: bytes, body: bytes) -> bytes:
-    return struct.pack('>I4s', len(body), kind) + body + struct.pack('>I', zlib.crc32(kind + body))
-
-
-def add_bytes(a: bytes, b: bytes) -> bytes:
-    """(a + b) mod 256 byte by byte, on whole rows at once (SIMD within one big integer)."""
-    n = len(a)
-    low = int.from_bytes(b'\x7f' * n, 'big')
-    x, y = int.from_bytes(a, 'big'), int.from_bytes(b, 'big')
-    return (((x & low) + (y & low)) ^ ((x ^ y) & ~low & ((1 << 8 * n) - 1))).to_bytes(n, 'big')
-
-
-def sub_bytes(a: bytes, b: bytes) -> bytes:
-    """(a - b) mod 256 byte by byte."""
-    n = len(a)
-    high = int.from_bytes(b'\x80' * n, 'big')
-    ones = (1 << 8 * n) - 1
-    x, y = int.from_bytes(a, 'big'), int.from_bytes(b, 'big')
-    return (((x | high) - (y & (ones ^ high))) ^ ((x ^ (ones ^ y)) & high)).to_bytes(n, 'big')
-
-
-def unfilter(kind: int, line: bytearray, prev: bytes, bpp: int) -> bytearray:
-    if kind == 0:
-        return line
-    if kind == 2:
-        return bytearray(add_bytes(line, prev))
-    for i in range(len(line)):
-        a = line[i - bpp] if i >= bpp else 0
-        if kind == 1:
-            line[i] = (line[i] + a) & 255
-        elif kind == 3:
-            line[i] = (line[i] + ((a + prev[i]) >> 1)) & 255
-        else:
-            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
-            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    return line
-
-
-def rgb_to_rgba(data: bytes) -> bytes:
-    """librsvg (through cairo) writes a fully opaque picture as 8-bit RGB; the game loads RGBA only, so
-    such a PNG is rewritten as RGBA with alpha 255. Any other PNG is returned as it is."""
-    width, height, depth, colour = png_header(data)
-    chunks = list(png_chunks(data))
-    if (depth, colour) != (8, 2) or chunks[0][1][12] != 0:  # interlaced output does not happen
-        return data
-    raw = zlib.decompress(b''.join(body for kind, body in chunks if kind == b'IDAT'))
-    stride, prev_in, prev_out, rows = width * 3, bytes(width * 3), bytes(width * 4), []
-    for y in range(height):
-        start = y * (stride + 1)
-        line = unfilter(raw[start], bytearray(raw[start + 1:start + 1 + stride]), prev_in, 3)
-        rgba = bytearray(b'\xff' * (width * 4))
-        for channel in range(3):
-            rgba[channel::4] = line[channel::3]
-        rows.append(b'\x02' + sub_bytes(rgba, prev_out))  # filter "up": gradients pack well
-        prev_in, prev_out = bytes(line), bytes(rgba)
-    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
-    return (PNG_SIGNATURE + png_chunk(b'IHDR', header)
-            + png_chunk(b'IDAT', zlib.compress(b''.join(rows), 9)) + png_chunk(b'IEND', b''))
-
-
 def check_png(data: bytes, width: int, height: int):
     w, h, depth, colour = png_header(data)
-    if (depth, colour) != (8, 6):
-        raise PictureError(f'the PNG is {depth}-bit {COLOUR_TYPES.get(colour, colour)}, not 8-bit RGBA')
+    if (depth, colour) not in ((8, 6), (8, 2)):
+        raise PictureError(f'the PNG is {depth}-bit {COLOUR_TYPES.get(colour, colour)}, not 8-bit RGBA or RGB')
     if (w, h) != (width, height):
         raise PictureError(f'the PNG is {w} x {h}, the table wants {width} x {height}')
+
+
+def cells_text(cells) -> str:
+    """The showing cells row by row as hexadecimal digits, four cells a digit, the first cell the
+    highest bit, the last digit filled up with zeros."""
+    bits = ''.join(str(c) for row in cells for c in row)
+    bits += '0' * (-len(bits) % 4)
+    return ''.join('%x' % int(bits[i:i + 4], 2) for i in range(0, len(bits), 4))
+
+
+def measure(data: bytes):
+    """What the game needs to know of a checked PNG to draw only what shows:
+    [width, height, left, top, right, bottom, opaque, left, top, right, bottom, cells]
+    the box of the pixels that are not wholly transparent; 1 if none is transparent at all; a large box
+    of wholly opaque pixels (what the picture surely hides); and its showing cells (png_pixels.CELL a
+    side) as cells_text, or '-' where they would save little over the first box. An RGB picture is
+    opaque by its header alone."""
+    width, height, _, colour = png_header(data)
+    if colour == 2:
+        return [width, height, 0, 0, width, height, 1, 0, 0, width, height, '-']
+    width, height, pixels = png_pixels.rgba(data)
+    box = png_pixels.visible_box(width, height, pixels)
+    opaque = int(png_pixels.all_opaque(pixels))
+    cells = '-'
+    if box[2] > box[0] and not opaque:
+        showing = png_pixels.showing_cells(width, height, pixels)
+        cell_area = sum(map(sum, showing)) * png_pixels.CELL ** 2
+        if cell_area < 0.9 * (box[2] - box[0]) * (box[3] - box[1]):
+            cells = cells_text(showing)
+    return [width, height, *box, opaque, *png_pixels.opaque_box(width, height, pixels), cells]
+
+
+def write_bounds_table(out: Path):
+    """OUT/picture_bounds.tsv from the measures every picture builder remembers, for the pictures
+    that are still there."""
+    rows = {}
+    for stamp_file in sorted((out / '.stamps').glob('*.json')):
+        for name, entry in Stamps(stamp_file).entries.items():
+            if isinstance(entry, dict) and 'measure' in entry and file_state(out / name) == entry.get('out'):
+                rows[name] = entry['measure']
+    text = ''.join(name + '\t' + '\t'.join(map(str, rows[name])) + '\n' for name in sorted(rows))
+    if not (out / BOUNDS_TABLE).is_file() or (out / BOUNDS_TABLE).read_text(encoding='utf-8') != text:
+        write_atomic(out / BOUNDS_TABLE, text.encode('utf-8'))
 
 
 # ---- rendering --------------------------------------------------------------------------------
 
 @lru_cache(maxsize=None)
 def tool_hash() -> str:
-    """Changes when this file or librsvg changes, which remakes every picture."""
+    """Changes when this file, the pixel reader that measures pictures, or librsvg changes, which
+    remakes every picture."""
     try:
         version = subprocess.run([RSVG, '--version'], capture_output=True, text=True, check=True).stdout
     except (OSError, subprocess.CalledProcessError):
         raise BuildError(f'{RSVG} is missing: run tools/setup.sh (Debian package librsvg2-bin)')
-    return sha256_text(sha256_bytes(Path(__file__).read_bytes()), version.strip())
+    return sha256_text(sha256_bytes(Path(__file__).read_bytes()), sha256_bytes(Path(png_pixels.__file__).read_bytes()),
+                       version.strip())
 
 
 def rasterise(svg: str, width: int, height: int) -> bytes:
@@ -368,14 +352,15 @@ def rasterise(svg: str, width: int, height: int) -> bytes:
 
 
 def make_row(row: Row, root: Path, out: Path):
-    """Render one row into out; return its dependencies and the state of the written file."""
+    """Render one row into out; return its dependencies, the state of the written file and its measure."""
     svg = None
     failed_svg = out / '.failed' / (row.name[:-4] + '.svg')
     try:
         svg, deps = make_svg(row, root)
         check_svg(svg, row.width, row.height)
-        png = rgb_to_rgba(rasterise(svg, row.width, row.height))
+        png = rasterise(svg, row.width, row.height)
         check_png(png, row.width, row.height)
+        measured = measure(png)
     except PictureError as e:
         if svg is not None:  # keep what was drawn, to look at
             failed_svg.parent.mkdir(exist_ok=True)
@@ -384,7 +369,7 @@ def make_row(row: Row, root: Path, out: Path):
         raise
     failed_svg.unlink(missing_ok=True)
     write_atomic(out / row.name, png)
-    return deps, file_state(out / row.name)
+    return deps, file_state(out / row.name), measured
 
 
 def row_key(row: Row, tool: str, root: Path) -> str:
@@ -393,7 +378,7 @@ def row_key(row: Row, tool: str, root: Path) -> str:
 
 
 def is_fresh(entry, key: str, made: Path, root: Path, hashes: FileHashes) -> bool:
-    return (entry is not None and entry['key'] == key and entry['out'] == file_state(made)
+    return (entry is not None and entry['key'] == key and 'measure' in entry and entry['out'] == file_state(made)
             and all(hashes(root / dep) == digest for dep, digest in entry['deps'].items()))
 
 
@@ -442,16 +427,17 @@ def build_tables(folders, out: Path, root: Path, jobs: int, stamp_name: str) -> 
         for future in concurrent.futures.as_completed(futures):
             row, key = futures[future]
             try:
-                deps, state = future.result()
+                deps, state, measured = future.result()
             except Exception as e:  # a failed row must not stop the others
                 message = str(e) if isinstance(e, PictureError) else f'{type(e).__name__}: {e}'
                 result.failed.append((row.where(root), row.name, message))
                 remove_made(out, row.name, stamps)
                 continue
-            stamps.set(row.name, {'key': key, 'out': state,
+            stamps.set(row.name, {'key': key, 'out': state, 'measure': measured,
                                   'deps': {dep: hashes(root / dep) for dep in deps}})
             result.made.append(row.name)
     stamps.save()
+    write_bounds_table(out)
     return result
 
 

@@ -1,5 +1,5 @@
 """Tests of the asset build: pictures from templates and generators, the checks that fail a build,
-incremental rebuilds, the RGBA rewrite, particles, the manifest and report, and the contact sheet.
+incremental rebuilds, the measure of what shows of each picture, particles, the manifest and report, and the contact sheet.
 Run: python3 -m unittest discover -s tools/assets -p 'test_*.py'"""
 
 import contextlib
@@ -68,7 +68,12 @@ def decode(data: bytes):
     """Reference decoder for 8-bit RGB/RGBA PNGs: (channels, pixel bytes), written plainly."""
     width, height, _, colour = pictures.png_header(data)
     n = 3 if colour == 2 else 4
-    raw = zlib.decompress(b''.join(body for kind, body in pictures.png_chunks(data) if kind == b'IDAT'))
+    chunks, at = [], len(pictures.PNG_SIGNATURE)
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        chunks.append((kind, data[at + 8:at + 8 + length]))
+        at += 12 + length
+    raw = zlib.decompress(b''.join(body for kind, body in chunks if kind == b'IDAT'))
     stride, out, prev = width * n, bytearray(), bytearray(width * n)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
@@ -83,6 +88,19 @@ def decode(data: bytes):
         out += line
         prev = line
     return n, bytes(out)
+
+
+def plainly(data):
+    """The visible box and opacity, read pixel by pixel."""
+    n, px = decode(data)
+    width, height = pictures.png_header(data)[:2]
+    alpha = [px[i + 3] if n == 4 else 255 for i in range(0, len(px), n)]
+    shown = [(i % width, i // width) for i, a in enumerate(alpha) if a]
+    if not shown:
+        return [width, height, 0, 0, 0, 0, 0], alpha
+    xs, ys = [x for x, _ in shown], [y for _, y in shown]
+    return [width, height, min(xs), min(ys), max(xs) + 1, max(ys) + 1, int(min(alpha) == 255)], alpha
+
 
 
 class Tree(unittest.TestCase):
@@ -187,9 +205,10 @@ class PngTest(unittest.TestCase):
     def test_checker(self):
         rgba = png(2, 2, 6, bytes(range(16)))
         pictures.check_png(rgba, 2, 2)
+        pictures.check_png(png(2, 2, 2, bytes(12)), 2, 2)  # opaque pictures stay RGB
         cases = [(png(2, 2, 0, b'\x10\x20\x30\x40'), 'is 8-bit grey, not 8-bit RGBA'),
                  (png(2, 2, 6, bytes(32), depth=16), 'is 16-bit RGBA, not 8-bit RGBA'),
-                 (png(2, 2, 2, bytes(12)), 'is 8-bit RGB, not 8-bit RGBA'),
+                 (png(2, 2, 4, bytes(16)), 'is 8-bit grey with alpha, not 8-bit RGBA or RGB'),
                  (png(3, 2, 6, bytes(24)), 'is 3 x 2, the table wants 2 x 2'),
                  (rgba[:-20], 'cut short'),
                  (rgba[:40] + bytes([rgba[40] ^ 1]) + rgba[41:], 'damaged'),
@@ -199,18 +218,81 @@ class PngTest(unittest.TestCase):
                 pictures.check_png(data, 2, 2)
             self.assertIn(message, str(caught.exception))
 
-    def test_opaque_picture_becomes_rgba_with_the_same_pixels(self):
-        rgb = pictures.rasterise(NOISE, 40, 30)
-        self.assertEqual(pictures.png_header(rgb)[3], 2, 'librsvg writes an opaque picture as RGB')
-        rgba = pictures.rgb_to_rgba(rgb)
-        pictures.check_png(rgba, 40, 30)
-        n, before = decode(rgb)
-        _, after = decode(rgba)
-        expected = bytearray(b'\xff' * (40 * 30 * 4))
-        for channel in range(3):
-            expected[channel::4] = before[channel::3]
-        self.assertEqual(after, bytes(expected))
-        self.assertEqual(pictures.rgb_to_rgba(rgba), rgba, 'RGBA is left as it is')
+    def test_measure_matches_a_plain_reading_of_the_pixels(self):
+        ball = BALL.replace('{{size}}', '40').replace('{{fill}}', '#E23F7D').replace('{{label}}', '')
+        off_centre = ball.replace('cx="5" cy="5" r="4"', 'cx="7" cy="3" r="1.5"')
+        clear = ball.replace('fill="#E23F7D"', 'fill="none"')
+        corner = png(3, 2, 6, bytes(4 * 5) + b'\x10\x20\x30\x01')  # one faint pixel, bottom right
+        cases = [('opaque, written as RGB', pictures.rasterise(NOISE, 40, 30), [40, 30, 0, 0, 40, 30, 1]),
+                 ('a ball with clear corners', pictures.rasterise(ball, 40, 40), None),
+                 ('off centre', pictures.rasterise(off_centre, 40, 40), None),
+                 ('nothing shows', pictures.rasterise(clear, 40, 40), [40, 40, 0, 0, 0, 0, 0]),
+                 ('one faint pixel', corner, [3, 2, 2, 1, 3, 2, 0]),
+                 ('opaque RGBA', png(2, 1, 6, b'\1\2\3\xff\4\5\6\xff'), [2, 1, 0, 0, 2, 1, 1])]
+        for label, data, expected in cases:
+            with self.subTest(label):
+                measured = pictures.measure(data)
+                reference, alpha = plainly(data)
+                self.assertEqual(measured[:7], reference)
+                if expected:
+                    self.assertEqual(measured[:7], expected)
+                width = measured[0]
+                left, top, right, bottom = measured[7:11]  # wholly opaque inside
+                self.assertTrue(all(alpha[y * width + x] == 255 for y in range(top, bottom) for x in range(left, right)))
+        self.assertEqual(pictures.png_header(cases[0][1])[3], 2, 'librsvg writes an opaque picture as RGB')
+        self.assertEqual(pictures.measure(cases[0][1])[7:], [0, 0, 40, 30, '-'])
+        left, top, right, bottom = pictures.measure(cases[2][1])[2:6]  # the dot spans 22..34 x 6..18
+        self.assertTrue(20 <= left and right <= 36 and 4 <= top and bottom <= 20, (left, top, right, bottom))
+        ball_inside = pictures.measure(cases[1][1])[7:11]
+        self.assertGreater((ball_inside[2] - ball_inside[0]) * (ball_inside[3] - ball_inside[1]), 15 * 15)
+
+    def test_showing_cells_hold_everything_that_can_show(self):
+        # A ring: clear in the middle and at the corners, so its cells save much over its box.
+        ring = ('<svg xmlns="http://www.w3.org/2000/svg" width="192" height="160"><circle cx="96" cy="80" r="70" '
+                'fill="none" stroke="#E23F7D" stroke-width="6"/></svg>')
+        data = pictures.rasterise(ring, 192, 160)
+        measured = pictures.measure(data)
+        cells = measured[11]
+        self.assertNotEqual(cells, '-')
+        cell, cols, rows = 16, 12, 10
+        bits = ''.join(format(int(d, 16), '04b') for d in cells)[:cols * rows]
+        self.assertLess(bits.count('1'), cols * rows, 'the middle shows nothing')
+        _, alpha = plainly(data)
+        for y in range(160):
+            for x in range(192):
+                if not alpha[y * 192 + x]:
+                    continue
+                # Every shown pixel's cell, and any cell it touches by one pixel, is listed.
+                for cy in {(y - 1) // cell, y // cell, (y + 1) // cell} & set(range(rows)):
+                    for cx in {(x - 1) // cell, x // cell, (x + 1) // cell} & set(range(cols)):
+                        self.assertEqual(bits[cy * cols + cx], '1', (x, y, cx, cy))
+
+
+class BoundsTableTest(Tree):
+    def test_the_table_lists_every_picture_there_and_follows_changes(self):
+        good_tree(self.src)
+        self.build()
+
+        def table():
+            lines = (self.out / pictures.BOUNDS_TABLE).read_text(encoding='utf-8').splitlines()
+            return {line.split('\t')[0]: line.split('\t')[1:] for line in lines}
+
+        first = table()
+        self.assertEqual(sorted(first), ['bg.png', 'home.png', 'next btn.png', 'square.png'])
+        self.assertEqual(first['bg.png'], ['40', '30', '0', '0', '40', '30', '1', '0', '0', '40', '30', '-'])
+        self.assertEqual(first['home.png'][:2], ['32', '32'])
+        self.assertEqual(first['home.png'][6], '0')
+        self.build()
+        self.assertEqual(table(), first, 'an up-to-date build keeps every line')
+
+        (self.src / 'art/good/ball.svg').write_text(BALL.replace('r="4"', 'r="2"'))
+        (self.src / 'art/good/pictures.tsv').write_text(GOOD_TABLE.replace('square.png\t', 'square2.png\t'))
+        self.build()
+        after = table()
+        self.assertNotIn('square.png', after, 'a picture no longer made leaves the table')
+        self.assertIn('square2.png', after)
+        left, top, right, bottom = map(int, after['home.png'][2:6])
+        self.assertLess(right - left, int(first['home.png'][4]) - int(first['home.png'][2]), 'a smaller ball')
 
 
 class ParticleTest(Tree):
