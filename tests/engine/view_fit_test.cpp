@@ -51,7 +51,9 @@ TEST(ViewFit, TheDesignIsScaledUniformlyAndCentredAndTouchesMapBack) {
             EXPECT_NEAR(back.x, p.x, 0.01f);
             EXPECT_NEAR(back.y, p.y, 0.01f);
         }
-        if (l.view.x > 0) EXPECT_LT(l.toDesign({0, c.h / 2.f}, c.h).x, 0) << "a touch in the margin hits nothing";
+        if (l.view.x > 0) {
+            EXPECT_LT(l.toDesign({0, c.h / 2.f}, c.h).x, 0) << "a touch in the margin hits nothing";
+        }
     }
 }
 

@@ -110,7 +110,9 @@ TEST_F(DressUp, TheBrideIsDrawnFromTheSharedLook) {
         for (const Shown& e : c.expect) {
             EXPECT_EQ(layer(e.layer)->file(), e.file);
             EXPECT_EQ(layer(e.layer)->isVisible(), e.visible) << e.file;
-            if (e.hue >= 0) EXPECT_FLOAT_EQ(hue(e.layer), e.hue) << e.file;
+            if (e.hue >= 0) {
+                EXPECT_FLOAT_EQ(hue(e.layer), e.hue) << e.file;
+            }
         }
         for (int i = 0; i < game::kBrideLayers; ++i)
             EXPECT_EQ(layer(static_cast<BrideLayer>(i))->file().find("_0.png"), std::string::npos);
