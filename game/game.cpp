@@ -4,9 +4,11 @@
 #include "scene/registry.h"
 #include "levels/card/card_make.h"
 #include "levels/dressup/dressup_scene.h"
+#include "levels/groom/groom_scene.h"
 #include "levels/makeup/makeup_scene.h"
 #include "levels/mehndi/mehndi_scene.h"
 #include "levels/ring/ring_make.h"
+#include "levels/ringwear/ringwear_scene.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
 #include "screens/title_screen.h"
@@ -23,6 +25,8 @@ void registerScenes() {
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
     eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
     eng::registerScene(DressUpScene::kName, &DressUpScene::createScene);
+    eng::registerScene(Boy_DressUp::kName, &Boy_DressUp::createScene);
+    eng::registerScene(Ring_Wear::kName, &Ring_Wear::createScene);
     eng::registerScene(HandScene::kName, &HandScene::createScene);
     eng::registerScene(LagScene::kName, &LagScene::createScene);
 }

@@ -4,7 +4,7 @@
 
 #include "chrome/level_scene.h"
 #include "levels/card/card_tables.h"
-#include "levels/card/swipe.h"
+#include "levels/common/swipe.h"
 
 #include <array>
 

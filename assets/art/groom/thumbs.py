@@ -1,0 +1,34 @@
+"""The groom dress-up's thumbnails, on the makeup level's round cards (120 x 120: three stand on the
+desk 180 apart), so his desk looks like the bride's: variant n of each family drawn from the same
+costume table as the layer it puts on him, cut to the part it dresses (his turban, the whole sherwani,
+the pair of juttis, the necklace with a glimpse of his collar). svg(family, n)."""
+
+import os
+import sys
+
+_MAKEUP = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'makeup')
+if _MAKEUP not in sys.path:
+    sys.path.append(_MAKEUP)
+
+import svgkit as kit  # noqa: E402
+import thumb as T  # noqa: E402
+
+import costume as C  # noqa: E402
+import groom_rig as R  # noqa: E402
+
+SIZE = 120
+# the sheet region each family's card shows: its centre and the scale that fits it in the card's face
+FRAME = {'safa': ((386, 84), 0.42), 'dress': ((384, 530), 0.172), 'shoes': ((384, 950), 0.56), 'necklace': ((384, 372), 0.4)}
+COLLAR = ('<path d="M 364 200 L 364 286 L 404 286 L 404 200 Z" fill="#DFA57F"/>'
+          '<path d="M 360 268 C 370 276 398 276 408 268 L 410 290 C 398 296 370 296 358 290 Z" fill="#FBF3E2" stroke="#C9B38A" stroke-width="2"/>'
+          '<path d="M 300 292 C 330 282 438 282 468 292 L 480 560 L 288 560 Z" fill="#FBF3E2" stroke="#C9B38A" stroke-width="2"/>')
+
+
+def svg(family, n):
+    n = int(n)
+    defs, body = C.drawing(family, n)
+    if family == 'necklace':
+        body = COLLAR + body
+    (cx, cy), k = FRAME[family]
+    shown = f'<g clip-path="url(#t-inner)"><g transform="scale({k}) translate({-cx} {-cy})">{body}</g></g>'
+    return kit.doc(SIZE, SIZE, T.card(SIZE, SIZE, shown), T.tile_defs() + R.defs() + defs)
