@@ -306,10 +306,14 @@ def _jutti(toe, deco, ol, trim):
     return s
 
 
-def shoes(n):
+def jutti(n):
+    """(defs, his right jutti of pair n), sheet units"""
     name, (dk, lt, ol), toe, deco, trim = JUTTIS[n - 1]
-    defs = kit.linear('j-cloth', [(0, lt), (1, dk)], 0, 930, 0, 976, user=True)
-    one = _jutti(toe, deco, ol, trim)
+    return kit.linear('j-cloth', [(0, lt), (1, dk)], 0, 930, 0, 976, user=True), _jutti(toe, deco, ol, trim)
+
+
+def shoes(n):
+    defs, one = jutti(n)
     shadow = '<ellipse cx="384" cy="974" rx="96" ry="6" fill="#3A0A1E" opacity="0.25" filter="url(#soft2)"/>'
     return defs, shadow + one + f'<g transform="translate(768 0) scale(-1 1)">{one}</g>'
 

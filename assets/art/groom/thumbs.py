@@ -27,6 +27,12 @@ COLLAR = ('<path d="M 364 200 L 364 286 L 404 286 L 404 200 Z" fill="#DFA57F"/>'
 def svg(family, n):
     n = int(n)
     defs, body = C.drawing(family, n)
+    if family == 'shoes':
+        # the pair one behind the other, toes to the left, larger than they stand on his feet
+        defs, one = C.jutti(n)
+        shown = ''.join(f'<g transform="translate({dx} {dy}) scale(0.86) translate(-341 -952)">{one}</g>' for dx, dy in ((6, -13), (-4, 15)))
+        shown = f'<g clip-path="url(#t-inner)"><ellipse cx="0" cy="34" rx="40" ry="6" fill="#A8124E" opacity="0.15"/>{shown}</g>'
+        return kit.doc(SIZE, SIZE, T.card(SIZE, SIZE, shown), T.tile_defs() + R.defs() + defs)
     if family == 'necklace':
         body = COLLAR + body
     (cx, cy), k = FRAME[family]
