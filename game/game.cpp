@@ -9,6 +9,7 @@
 #include "levels/mehndi/mehndi_scene.h"
 #include "levels/ring/ring_make.h"
 #include "levels/ringwear/ringwear_scene.h"
+#include "levels/spa/spa_scene.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
 #include "screens/title_screen.h"
@@ -23,6 +24,7 @@ void registerScenes() {
     eng::registerScene(Card_Make::kName, &Card_Make::createScene);
     eng::registerScene(Ring_Make::kName, &Ring_Make::createScene);
     eng::registerScene(Ring_Make_2::kName, &Ring_Make_2::createScene);
+    eng::registerScene(SpaScene::kName, &SpaScene::createScene);
     eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
     eng::registerScene(DressUpScene::kName, &DressUpScene::createScene);
     eng::registerScene(Boy_DressUp::kName, &Boy_DressUp::createScene);

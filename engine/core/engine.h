@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "core/view_fit.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,11 +25,16 @@ class Window;
 class Audio;
 class Store;
 class Node;
+class Texture;
 
 struct EngineOptions {
-    // Window size in pixels; the design space is fitted to it by height.
+    // Window size in pixels, and how the design space is fitted to it.
     int windowWidth = 576, windowHeight = 1024;
+    ViewFit fit = ViewFit::FixedHeight;
     std::string title = "My Game";
+    // Pictures of the asset folder for the window: its icon, and the tile that fills the margins
+    // around a letterboxed view (empty: none, black margins).
+    std::string iconPicture, marginPicture;
     // No window or GL at all: drawing is counted, never rasterised (logic tests).
     bool nullRenderer = false;
     // Use SDL's offscreen driver even when a display exists (screenshots, render tests).
@@ -57,24 +63,31 @@ public:
     Renderer& renderer() { return *renderer_; }
     Audio& audio() { return *audio_; }
     Store& store() { return *store_; }
+    // Null when no window could be made; windowError() then says why.
     Window* window() { return window_.get(); }
+    const std::string& windowError() const { return windowError_; }
 
     const std::filesystem::path& assetDir() const { return assetDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-    // The fixed-height fit: visible height is always 1024, width follows the window's aspect.
-    Size visibleSize() const { return visibleSize_; }
+    // The visible design space: 1024 units tall, as wide as the fit allows (see view_fit.h).
+    Size visibleSize() const { return layout_.visible; }
     Vec2 visibleOrigin() const { return {0, 0}; }
     Size windowSize() const { return windowSize_; }
     Size designSize() const { return {768, 1024}; }
+    // Where the view is drawn in the window's pixels (the whole window unless letterboxed). A
+    // picture of the view (the photo) takes this size, not the window's, or it comes out stretched.
+    PixelRect viewRect() const { return layout_.view; }
+    // Re-fits the view to a window of this many pixels, at once.
     void setWindowSize(int w, int h);
-    // Pixels of the window (y down) to design space (y up).
+    // Pixels of the window (y down) to design space (y up), through the fit.
     Vec2 viewToGL(Vec2 view) const;
 
     // One frame: input already queued, timers, actions, per-frame callbacks, transition, draw.
     void frame(float dt);
     void draw();
     // The host's loop: polls the window until it closes. Returns the exit code.
+    // Without a window there is nothing to run: it returns 1 at once.
     int runLoop();
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -98,6 +111,7 @@ public:
     void emptyGraveyard();
 
 private:
+    void drawMargins();
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<Dispatcher> input_;
@@ -110,7 +124,11 @@ private:
     std::unique_ptr<Director> director_;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::filesystem::path assetDir_, dataDir_;
-    Size visibleSize_{768, 1024}, windowSize_{768, 1024};
+    ViewFit fit_ = ViewFit::FixedHeight;
+    ViewLayout layout_ = fitView(ViewFit::FixedHeight, 768, 1024);
+    Size windowSize_{768, 1024};
+    std::shared_ptr<Texture> margin_;
+    std::string windowError_;
     float frameInterval_ = 1.0f / 60;
     bool displayStats_ = false;
     bool animating_ = true;

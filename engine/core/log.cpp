@@ -11,11 +11,11 @@ std::mutex g_mutex;
 LogSink g_sink;
 LogLevel initialLevel() {
     const char* v = std::getenv("MARIGOLD_LOG");
-    if (!v) return LogLevel::Debug;
-    if (!std::strcmp(v, "info")) return LogLevel::Info;
+    if (!v) return LogLevel::Info;
+    if (!std::strcmp(v, "debug")) return LogLevel::Debug;
     if (!std::strcmp(v, "warn")) return LogLevel::Warn;
     if (!std::strcmp(v, "error")) return LogLevel::Error;
-    return LogLevel::Debug;
+    return LogLevel::Info;
 }
 LogLevel g_level = initialLevel();
 const char* name(LogLevel l) {

@@ -20,7 +20,9 @@ void logf(LogLevel level, const char* tag, const char* fmt, ...) __attribute__((
 using LogSink = std::function<void(LogLevel, const std::string& tag, const std::string& message)>;
 // Replaces the sink (empty restores stderr). Returns the previous one.
 LogSink setLogSink(LogSink sink);
-// Lines below this level are dropped (default Debug; MARIGOLD_LOG=info|warn|error raises it).
+// Lines below this level are dropped on stderr (a sink sees every line). The default is Info, so
+// the per-touch debug lines stay out of a player's terminal; MARIGOLD_LOG=debug|info|warn|error
+// sets it at start.
 void setLogLevel(LogLevel level);
 
 } // namespace eng

@@ -4,17 +4,27 @@
 
 namespace eng {
 
-bool getStaticMethodInfo(JavaVM* vm, JniMethodInfo& info, const char* classPath, const char* method,
+JniThread::JniThread(JavaVM* vm) : vm_(vm) {
+    if (!vm_) return;
+    const jint got = vm_->GetEnv(reinterpret_cast<void**>(&env_), JNI_VERSION_1_6);
+    if (got == JNI_OK) return;
+    env_ = nullptr;
+    if (got != JNI_EDETACHED || vm_->AttachCurrentThread(reinterpret_cast<void**>(&env_), nullptr) != JNI_OK) {
+        env_ = nullptr;
+        ENG_LOGE("jni", "cannot attach the thread to the Java VM");
+        return;
+    }
+    attachedHere_ = true;
+}
+
+JniThread::~JniThread() {
+    if (attachedHere_) vm_->DetachCurrentThread();
+}
+
+bool getStaticMethodInfo(JNIEnv* env, JniMethodInfo& info, const char* classPath, const char* method,
                          const char* signature) {
     info = {};
-    if (!vm) return false;
-    JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
-        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK || !env) {
-            ENG_LOGE("jni", "cannot attach the thread to the Java VM");
-            return false;
-        }
-    }
+    if (!env) return false;
     jclass cls = env->FindClass(classPath);
     if (!cls) {
         env->ExceptionClear();

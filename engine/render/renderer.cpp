@@ -34,13 +34,13 @@ Renderer::~Renderer() {
     if (ibo_) glDeleteBuffers(1, &ibo_);
 }
 
-void Renderer::begin(Size visible, int viewportW, int viewportH, bool clear) {
+void Renderer::begin(Size visible, int viewportW, int viewportH, bool clear, int viewportX, int viewportY) {
     visible_ = visible;
-    viewportW_ = viewportW, viewportH_ = viewportH;
+    viewportX_ = viewportX, viewportY_ = viewportY, viewportW_ = viewportW, viewportH_ = viewportH;
     drawCalls_ = 0;
     clips_.clear();
     if (!gl_) return;
-    glViewport(0, 0, viewportW, viewportH);
+    glViewport(viewportX, viewportY, viewportW, viewportH);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
@@ -111,7 +111,7 @@ void Renderer::applyClip() {
     const Rect& r = clips_.back();
     const float kx = viewportW_ / visible_.width, ky = viewportH_ / visible_.height;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(r.minX() * kx), static_cast<GLint>(r.minY() * ky),
+    glScissor(viewportX_ + static_cast<GLint>(r.minX() * kx), viewportY_ + static_cast<GLint>(r.minY() * ky),
               static_cast<GLsizei>(r.size.width * kx + 0.5f), static_cast<GLsizei>(r.size.height * ky + 0.5f));
 }
 

@@ -35,8 +35,9 @@ class Renderer {
 public:
     explicit Renderer(bool gl);
     ~Renderer();
-    // Starts a frame over the visible design space, into a viewport of pixels.
-    void begin(Size visible, int viewportW, int viewportH, bool clear = true);
+    // Starts a frame over the visible design space, into a viewport of pixels whose lower left
+    // corner sits at (viewportX, viewportY) of the framebuffer (a letterboxed view).
+    void begin(Size visible, int viewportW, int viewportH, bool clear = true, int viewportX = 0, int viewportY = 0);
     void end();
     void drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend = {}, ShaderProgram* program = nullptr,
                   const UniformSetter* uniforms = nullptr);
@@ -58,7 +59,7 @@ private:
     void applyClip();
     bool gl_;
     Size visible_;
-    int viewportW_ = 0, viewportH_ = 0;
+    int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
     std::vector<Vertex> vertices_;
     Texture* batchTex_ = nullptr;
     ShaderProgram* batchProgram_ = nullptr;

@@ -3,8 +3,10 @@
 #include "core/engine.h"
 #include "core/log.h"
 #include "input/dispatcher.h"
+#include "render/texture_cache.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace eng {
 
@@ -14,19 +16,52 @@ bool haveDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+constexpr const char* kNoDisplay = "no display: DISPLAY is not set";
+
+// A real window asks for the display the session names, so SDL never falls back to a driver that
+// shows nothing (and the game would run unseen); SDL_VIDEODRIVER, when set, is the user's choice.
+void chooseRealDriver() {
+    if (const char* d = std::getenv("SDL_VIDEODRIVER"); d && *d) return;
+    const char* x = std::getenv("DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x && *x ? "x11" : "wayland");
+}
+
+std::string cannotOpen() {
+    const char* x = std::getenv("DISPLAY");
+    return std::string("display ") + (x && *x ? x : "") + " cannot be opened: " + SDL_GetError();
+}
 } // namespace
 
+bool Window::displayAvailable(std::string& why) {
+    if (!haveDisplay()) {
+        why = kNoDisplay;
+        return false;
+    }
+    chooseRealDriver();
+    // Left running for the window that follows: closing the display and opening it again at once
+    // fails now and then.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    why = cannotOpen();
+    return false;
+}
+
 Window::Window(const std::string& title, int w, int h, bool offscreen, bool resizable) {
-    offscreen_ = offscreen || !haveDisplay();
+    offscreen_ = offscreen;
+    if (!offscreen_ && !haveDisplay()) {
+        error_ = kNoDisplay;
+        return;
+    }
     if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else chooseRealDriver();
     // One finger: no mouse events made from touches, no touches made from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        ENG_LOGE("window", "no video: %s", SDL_GetError());
+        error_ = offscreen_ ? std::string("no video: ") + SDL_GetError() : cannotOpen();
         return;
     }
+    videoStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -48,12 +83,12 @@ Window::Window(const std::string& title, int w, int h, bool offscreen, bool resi
     Uint32 flags = SDL_WINDOW_OPENGL | (resizable && !offscreen_ ? SDL_WINDOW_RESIZABLE : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
-        ENG_LOGE("window", "cannot open a window: %s", SDL_GetError());
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        ENG_LOGE("window", "no OpenGL ES 2.0 context: %s", SDL_GetError());
+        error_ = std::string("no OpenGL ES 2.0 context: ") + SDL_GetError();
         return;
     }
     SDL_GL_MakeCurrent(window_, context_);
@@ -63,7 +98,24 @@ Window::Window(const std::string& title, int w, int h, bool offscreen, bool resi
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::setIcon(const std::filesystem::path& png) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    if (!window_ || !TextureCache::readPngSize(png, w, h) || !TextureCache::decodePng(png, w, h, px)) {
+        ENG_LOGW("window", "no window icon: %s cannot be read", png.c_str());
+        return;
+    }
+    // The decoder premultiplies; the window manager wants straight alpha.
+    for (size_t i = 0; i < px.size(); i += 4)
+        if (const unsigned a = px[i + 3]; a > 0 && a < 255)
+            for (size_t c = 0; c < 3; ++c) px[i + c] = uint8_t(std::min(255u, (px[i + c] * 255 + a / 2) / a));
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::drawableSize(int& w, int& h) const {

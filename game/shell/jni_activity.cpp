@@ -6,8 +6,9 @@
 namespace game {
 
 void JniActivity::callStatic(const char* method, const char* signature, const bool* arg) {
+    const eng::JniThread thread(vm_); // attached for this call only, if it was not already
     eng::JniMethodInfo t;
-    if (!eng::getStaticMethodInfo(vm_, t, classPath_.c_str(), method, signature)) return;
+    if (!eng::getStaticMethodInfo(thread.env(), t, classPath_.c_str(), method, signature)) return;
     if (arg) t.env->CallStaticVoidMethod(t.classID, t.methodID, static_cast<jboolean>(*arg ? JNI_TRUE : JNI_FALSE));
     else t.env->CallStaticVoidMethod(t.classID, t.methodID);
     // A throwing Java method must not leave its exception pending for the next JNI call.

@@ -1,5 +1,6 @@
 // The JNI side of the bridge: every call looks the method up afresh, calls it, clears and logs a Java
-// exception it threw, and releases the class reference.
+// exception it threw, and releases the class reference. Any thread may call: one the VM does not
+// know is attached for the call and detached after it.
 #pragma once
 
 #include "shell/java_activity.h"

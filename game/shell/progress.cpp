@@ -14,14 +14,15 @@ std::string unlockKey(int bride, int level) {
 void loadProgress(eng::Store& store) {
     ONE_TIME_LOAD = store.getInt(kOneTimeLoadKey);
     if (ONE_TIME_LOAD == 0) {
+        // One save for all 28 keys: a launch killed while seeding leaves no marker, so the next
+        // launch seeds again, never a marker with part of the table. A key already there (a
+        // damaged file that lost only its marker) keeps its value.
+        for (int b = 1; b <= kBrides; ++b)
+            for (int m = 1; m <= kLevels; ++m)
+                if (!store.values().contains(unlockKey(b, m))) store.setInt(unlockKey(b, m), CHAR_UNLOCK_LVL(b, m));
         ONE_TIME_LOAD = 1;
         store.setInt(kOneTimeLoadKey, ONE_TIME_LOAD);
         store.flush();
-        for (int b = 1; b <= kBrides; ++b)
-            for (int m = 1; m <= kLevels; ++m) {
-                store.setInt(unlockKey(b, m), CHAR_UNLOCK_LVL(b, m));
-                store.flush();
-            }
     }
     for (int b = 1; b <= kBrides; ++b)
         for (int m = 1; m <= kLevels; ++m) CHAR_UNLOCK_LVL(b, m) = store.getInt(unlockKey(b, m));

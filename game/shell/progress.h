@@ -1,5 +1,5 @@
 // The saved progress: the first-run marker and the 27 unlock flags, each under its flag's name
-// followed by "_KEY". Every write is flushed at once.
+// followed by "_KEY". Every write is flushed at once; the first run's 28 keys are one save.
 #pragma once
 
 #include <string>
@@ -14,8 +14,8 @@ inline constexpr const char* kOneTimeLoadKey = "ONE_TIME_LOAD_KEY";
 // "CHAR_b_UNLOCK_LVL_m_KEY".
 std::string unlockKey(int bride, int level);
 
-// First run: seeds the marker and the 27 flags' start values, each write flushed. Every run: reads
-// the 27 keys back into the unlock table (a missing key reads 0).
+// First run: seeds the 27 flags' start values (keeping any already saved) and the marker, all in
+// one flush. Every run: reads the 27 keys back into the unlock table (a missing key reads 0).
 void loadProgress(eng::Store& store);
 
 // A completed level opens level m for the chosen bride: flag to 1, its key written and flushed.

@@ -1,5 +1,6 @@
 // The Java bridge against a real JVM: each operation reaches the right static method with the right
-// argument, a method the activity lacks is skipped, and a Java exception is cleared and logged.
+// argument, a method the activity lacks is skipped, a Java exception is cleared and logged, and
+// threads the bridge attaches for a call are detached after it.
 #include "stage.h"
 
 #include "shell/ad_call_jni.h"
@@ -8,6 +9,10 @@
 #include <jni.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 #ifndef JAVA_TEST_CLASSES
 #error "JAVA_TEST_CLASSES names the folder of the compiled test activity"
@@ -42,6 +47,15 @@ std::string takeCalls() {
     env->DeleteLocalRef(s);
     env->DeleteLocalRef(cls);
     return out;
+}
+
+int liveThreads() {
+    JNIEnv* env = nullptr;
+    jvm()->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    jclass cls = env->FindClass(kClass);
+    const int n = env->CallStaticIntMethod(cls, env->GetStaticMethodID(cls, "liveThreads", "()I"));
+    env->DeleteLocalRef(cls);
+    return n;
 }
 
 struct Case {
@@ -91,6 +105,35 @@ TEST(BridgeOnJvm, EachOperationCallsItsStaticMethod) {
     game::setJavaActivity(&missingClass);
     game::AdCall_Jni::showFullScreenAd();
     EXPECT_EQ(takeCalls(), "");
+    game::setJavaActivity(nullptr);
+}
+
+TEST(BridgeOnJvm, ThreadsItAttachesForACallAreDetachedAfterIt) {
+    ASSERT_NE(jvm(), nullptr) << "no JVM could be started";
+    stage::Stage st;
+    game::JniActivity activity(jvm(), kClass);
+    game::setJavaActivity(&activity);
+    takeCalls();
+    const int before = liveThreads();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 50; ++i) threads.emplace_back([] { game::AdCall_Jni::showFullScreenAd(); });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(liveThreads(), before) << "short threads left behind in the VM";
+    const std::string calls = takeCalls();
+    size_t made = 0;
+    for (size_t at = calls.find("showInterstitial"); at != std::string::npos; at = calls.find("showInterstitial", at + 1))
+        ++made;
+    EXPECT_EQ(made, 50u);
+
+    // A thread that was attached before the call (as the app's own threads are) stays attached.
+    std::thread([] {
+        JNIEnv* env = nullptr;
+        ASSERT_EQ(jvm()->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr), JNI_OK);
+        game::AdCall_Jni::MoreGame();
+        EXPECT_EQ(jvm()->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6), JNI_OK);
+        jvm()->DetachCurrentThread();
+    }).join();
+    EXPECT_EQ(takeCalls(), "OpenMoreGame");
     game::setJavaActivity(nullptr);
 }
 

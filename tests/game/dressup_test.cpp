@@ -129,7 +129,7 @@ TEST_F(DressUp, ANewPlayerDressesTheBrideAndOpensLevel8) {
     EXPECT_FALSE(layer(BrideLayer::ClosedEyes)->isVisible());
 
     st.tap({65, 700}); // hair: the slider comes up at 0.2 and the hair takes it
-    EXPECT_EQ(l->openCategory(), 1);
+    EXPECT_EQ(l->shownCategory(), 1);
     EXPECT_NEAR(l->slider()->position().x, 620, 0.5f);
     EXPECT_FLOAT_EQ(game::HairFlagcolor, 0.2f);
     EXPECT_FLOAT_EQ(hue(BrideLayer::Hair), 0.2f);
@@ -162,13 +162,13 @@ TEST_F(DressUp, ANewPlayerDressesTheBrideAndOpensLevel8) {
 
     st.tap({65, 340}); // necklace: no hue, the slider goes and the target stays
     EXPECT_GT(l->slider()->position().x, 10000);
-    EXPECT_EQ(l->hueTargetNow(), 2);
+    EXPECT_EQ(l->sliderTarget(), 2);
     st.tap({710, 340});
     EXPECT_EQ(game::BRIDGE_NECKLACE, 3);
 
     st.tap({60, 223}); // column page 2 closes the desk
     EXPECT_EQ(l->columnPage(), 1);
-    EXPECT_EQ(l->openCategory(), 0);
+    EXPECT_EQ(l->shownCategory(), 0);
     EXPECT_GT(st.sprite("makeup_necklace_thumb_1.png")->position().x, 10000);
     for (const auto& [code, y, thumb] : std::vector<std::tuple<int, float, eng::Vec2>>{
              {4, 700, {710, 700}}, {6, 520, {710, 520}}, {5, 340, {710, 340}}}) {
@@ -228,6 +228,11 @@ TEST_F(DressUp, ARestartForgetsTheGarmentsButNotThePicks) {
     st.tap({710, 520});
     EXPECT_EQ(game::BRIDGE_ODHANI, 5);
     EXPECT_FLOAT_EQ(game::DressFlagcolor, 0.2f);
+    st.tap({60, 223});
+    st.tap({60, 223});
+    st.tap({65, 700}); // bangles 3
+    st.tap({710, 340});
+    EXPECT_EQ(game::BRIDGE_BANGLE, 3);
     ASSERT_NE(l, nullptr);
     st.tap({74, 62}); // settings, then restart beside it
     st.seconds(0.6f);
@@ -236,8 +241,11 @@ TEST_F(DressUp, ARestartForgetsTheGarmentsButNotThePicks) {
     ASSERT_NE(level(), nullptr);
     EXPECT_NE(level(), l);
     EXPECT_EQ(layer(BrideLayer::Dress)->file(), "dressup_dress_1.png");
+    EXPECT_FALSE(layer(BrideLayer::Bangles)->isVisible());
     EXPECT_EQ(game::BRIDGE_ODHANI, 5);
+    EXPECT_EQ(game::BRIDGE_BANGLE, 3);
     EXPECT_EQ(game::DressFlagcolor, 0.0f);
+    EXPECT_EQ(game::MuflurColorFlag, 0.0f);
 }
 
 // Each pick throws its sparkles onto the bride; they end by themselves, so picking for ever adds no nodes.
@@ -274,6 +282,25 @@ TEST_F(DressUp, TheBlinkLiftsTheEyeShadowOverTheLids) {
     EXPECT_TRUE(layer(BrideLayer::EyeShadow)->isVisible());
 }
 
+// A PNG as an independent reader decodes it: its size, its format, its pixels as RGB rows, top first
+// (empty if it does not decode).
+struct Png {
+    png_uint_32 w = 0, h = 0, format = 0;
+    std::vector<uint8_t> rgb;
+};
+Png readPng(const fs::path& file) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    Png out;
+    if (!png_image_begin_read_from_file(&img, file.c_str())) return out;
+    out.w = img.width, out.h = img.height, out.format = img.format;
+    img.format = PNG_FORMAT_RGB;
+    out.rgb.resize(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, out.rgb.data(), 0, nullptr)) out.rgb.clear();
+    return out;
+}
+
 // The photo, in a real GL context on a 9:16 window: the scene without its controls, as an RGB PNG
 // of the visible size, and the app told only once the file is there.
 struct Photo : ::testing::Test {
@@ -308,15 +335,12 @@ TEST_F(Photo, IsAnRgbPngOfTheVisibleSizeWithoutTheControls) {
     EXPECT_TRUE(camera()->isVisible());
     EXPECT_TRUE(st->sprite("next.png")->isVisible());
 
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&img, file.c_str()));
-    EXPECT_EQ(img.width, 576u);
-    EXPECT_EQ(img.height, 1024u);
-    EXPECT_EQ(img.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
-    std::vector<uint8_t> photo(PNG_IMAGE_SIZE(img));
-    ASSERT_TRUE(png_image_finish_read(&img, nullptr, photo.data(), 0, nullptr));
+    const Png first = readPng(file);
+    EXPECT_EQ(first.w, 576u);
+    EXPECT_EQ(first.h, 1024u);
+    EXPECT_EQ(first.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
+    const std::vector<uint8_t>& photo = first.rgb;
+    ASSERT_EQ(photo.size(), size_t(576) * 1024 * 3);
 
     // Rows top first in both; design (x, y up) on the 0.75-wide window.
     auto differs = [&](float x, float y) {
@@ -330,9 +354,18 @@ TEST_F(Photo, IsAnRgbPngOfTheVisibleSizeWithoutTheControls) {
     EXPECT_TRUE(differs(74, 62));    // nor the settings button
     EXPECT_FALSE(differs(384, 600)); // the bride is
 
-    st->tap(camera()); // a second photo replaces the first
+    // A second photo, in the next room, replaces the first.
+    st->tap(st->sprite("BG_BTN.png"));
+    st->engine().textures().finishLoading();
+    st->tap(camera());
     EXPECT_EQ(java.count("SaveImageAndroidJNI(true)"), 2);
     EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    const std::vector<uint8_t> second = readPng(file).rgb;
+    ASSERT_EQ(second.size(), photo.size());
+    const size_t wall = (static_cast<size_t>(1023 - 700) * 576 + static_cast<size_t>(740 * 0.75f)) * 3;
+    EXPECT_GT(std::abs(photo[wall] - second[wall]) + std::abs(photo[wall + 1] - second[wall + 1]) +
+                  std::abs(photo[wall + 2] - second[wall + 2]),
+              30); // the room behind her changed
 }
 
 TEST_F(Photo, AFailedWriteTellsTheAppNothing) {

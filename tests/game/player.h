@@ -134,7 +134,7 @@ struct Player {
         slideRing({420, 470}, {480, 470});
         st.seconds(5.1f);
     }
-    // A design point at this window's width (the mehndi levels stretch by the width factor).
+    // A design point at this window's width (the mehndi levels and the spa stretch by the width factor).
     eng::Vec2 at(float x, float y) const { return {x * st.engine().visibleSize().width / 768, y}; }
     game::MehndiScene* mehndi() const { return dynamic_cast<game::MehndiScene*>(st.scene()->children().front()); }
     // Opens a mehndi family's panel (1 design, 2 nails, 3 ring, 4 bangles or anklet) from whichever
@@ -181,6 +181,40 @@ struct Player {
         pickMehndi(2, 2);
         pickMehndi(3, 3);
         pickMehndi(4, 9);
+    }
+    void spaNext() {
+        st.tap(at(714, 235));
+        st.seconds(1.6f);
+    }
+    // Down at a tool, one jump to the face, and up after the wait.
+    void spaDrag(eng::Vec2 tool, eng::Vec2 to, float wait = 0) {
+        st.touchDown(at(tool.x, tool.y));
+        st.touchMove(at(to.x, to.y));
+        st.seconds(wait);
+        st.touchUp(at(to.x, to.y));
+        st.frames(1);
+    }
+    // Brushing a spot: moves that alternate between it and 2 to its right.
+    void spaRub(eng::Vec2 spot, int moves) {
+        for (int i = 0; i < moves; ++i) st.touchMove(at(spot.x + (i % 2) * 2, spot.y));
+    }
+    // The four treatments of the spa as its shelf and voice show them: the pimples out and their
+    // marks powdered, the cucumber slices, the eye patches, the steamer. Ends on the steam's finish.
+    void spaFacial() {
+        for (int i = 0; i < 4; ++i) spaNext();
+        const eng::Vec2 marks[] = {{354, 729}, {374, 630}, {432, 533}, {460, 470}, {314, 452}, {255, 535}};
+        for (eng::Vec2 m : marks) spaDrag({570, 100}, {m.x - 120, m.y + 10}, 3.1f);
+        spaNext();
+        st.touchDown(at(600, 100));
+        for (eng::Vec2 m : marks) spaRub({m.x + 40, m.y - 100}, 85);
+        st.touchUp(at(600, 100));
+        spaDrag({180, 90}, {290, 610});
+        spaDrag({280, 90}, {479, 610}, 5.1f);
+        spaNext();
+        spaDrag({150, 95}, {290, 571});
+        spaDrag({250, 95}, {482, 571}, 5.1f);
+        spaDrag({565, 130}, {384, 560});
+        st.seconds(3.1f);
     }
     // From the card's design to the posted envelope, following the hand.
     void foldAndPost() {

@@ -15,8 +15,14 @@
 
 #include <png.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -31,11 +37,11 @@ struct Launch : ::testing::Test {
     }
 };
 
-TEST_F(Launch, FirstRunSeedsTwentyEightKeysWithAFlushEach) {
+TEST_F(Launch, FirstRunSeedsTwentyEightKeysInOneSave) {
     stage::Stage st;
     eng::Store& store = st.engine().store();
     game::loadProgress(store);
-    EXPECT_EQ(store.flushCount(), 28);
+    EXPECT_EQ(store.flushCount(), 1);
     EXPECT_EQ(store.values().size(), 28u);
     EXPECT_EQ(store.getInt("ONE_TIME_LOAD_KEY"), 1);
     for (int b = 1; b <= 3; ++b)
@@ -44,6 +50,98 @@ TEST_F(Launch, FirstRunSeedsTwentyEightKeysWithAFlushEach) {
             EXPECT_EQ(game::CHAR_UNLOCK_LVL(b, m), m == 1 ? 1 : 0);
         }
     EXPECT_EQ(game::unlockKey(2, 7), "CHAR_2_UNLOCK_LVL_7_KEY");
+}
+
+// A first launch killed while it saves (a file size limit turns the write into a kill) leaves
+// either nothing or the whole table: never the marker with part of the keys, which would never be
+// seeded again. The next launch then seeds afresh.
+TEST_F(Launch, AFirstLaunchKilledWhileSavingIsAFirstLaunchAgain) {
+    stage::Stage st;
+    const fs::path file = st.dataDir() / "store.txt";
+    for (const rlim_t limit : {100, 400, 700}) { // a marker and a few keys fit in 100 bytes
+        SCOPED_TRACE(limit);
+        fs::remove(file);
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0}, small{limit, limit};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &small);
+            eng::Store store(file);
+            game::loadProgress(store);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        const eng::Store left(file);
+        EXPECT_FALSE(left.values().contains("ONE_TIME_LOAD_KEY") && left.values().size() < 28)
+            << "half-seeded: " << left.values().size() << " keys";
+
+        game::resetToLaunchValues();
+        eng::Store next(file);
+        game::loadProgress(next);
+        EXPECT_EQ(eng::Store(file).values().size(), 28u);
+    }
+}
+
+// A damaged file that lost its marker but kept some unlocks: the launch takes itself for a first
+// run, and seeding keeps what was unlocked.
+TEST_F(Launch, SeedingKeepsUnlocksAFileAlreadyHolds) {
+    stage::Stage st;
+    const fs::path file = st.dataDir() / "store.txt";
+    std::ofstream(file) << "ONE_TIME_LOAD_KEY=1 more\nCHAR_2_UNLOCK_LVL_2_KEY=1\n";
+    eng::Store store(file);
+    game::loadProgress(store);
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1);
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 1), 1);
+    EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 0);
+    EXPECT_EQ(eng::Store(file).values().size(), 28u);
+}
+
+// The writable folder as a player's machine may have it: the game starts and plays whatever it is,
+// and when it cannot save it says so in one line naming the folder, keeping progress in memory.
+TEST_F(Launch, TheGamePlaysOnWhateverTheWritableFolderIs) {
+    const fs::path root = fs::temp_directory_path() / ("marigold-folders-" + std::to_string(::getpid()));
+    fs::create_directories(root / "leftover" / "store.txt.tmp" / "x"); // an older crash's temporary folder
+    std::ofstream(root / "a file") << "not a folder";
+    const struct {
+        const char* what;
+        fs::path folder;
+        bool saves;
+    } cases[] = {
+        {"the folder is a file", root / "a file", false},
+        {"the folder's parent is a file (cannot be made)", root / "a file" / "marigold-wedding", false},
+        {"beside a leftover temporary folder", root / "leftover", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::resetToLaunchValues();
+        stage::Stage st({.dataDir = c.folder});
+        game::GameApplication app(st.engine());
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        st.frames(2);
+        EXPECT_EQ(st.sceneType(), "TitleScreen");
+        game::SELECTED_CHAR = 2;
+        game::UnlockNextLevel(2);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1) << "progress is kept for the run";
+        std::vector<std::string> errors;
+        for (auto& l : st.logLines())
+            if (l.starts_with("E ")) errors.push_back(l);
+        if (c.saves) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            EXPECT_EQ(eng::Store(c.folder / "store.txt").getInt("CHAR_2_UNLOCK_LVL_2_KEY"), 1);
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << "one line, not one a save";
+            EXPECT_NE(errors[0].find(c.folder.string()), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("without saving"), std::string::npos) << errors[0];
+        }
+    }
+    std::string left;
+    std::getline(std::ifstream(root / "a file"), left);
+    EXPECT_EQ(left, "not a folder") << "the file in the folder's place is left alone";
+    fs::remove_all(root);
 }
 
 TEST_F(Launch, LaterRunsWriteNothingAndReadEveryKeyBack) {

@@ -1,10 +1,9 @@
 // The monkey: every registered scene gets at least a minute of game time and 10 000 input events of
 // random taps, drags, long presses, two-finger rubs, back keys and trips to the background at the
-// fixed step, following whatever scene it leads to for a while and then starting its own scene
-// again, so that a scene that is easy to leave still gets its share.
+// fixed step. Whenever play leads out of the scene, the scene starts again, so every scene gets its
+// share of events.
 // It fails on a crash, a sanitizer report or an exception. The seed is printed; MARIGOLD_MONKEY_SEED
-// replays a run, MARIGOLD_MONKEY_SECONDS and MARIGOLD_MONKEY_EVENTS change how long each scene is
-// played.
+// replays a run, MARIGOLD_MONKEY_SECONDS and MARIGOLD_MONKEY_EVENTS change how long each scene is played.
 #include "stage.h"
 
 #include "core/random.h"
@@ -30,28 +29,20 @@ class Monkey {
 public:
     Monkey(stage::Stage& st, uint32_t seed) : st_(st), rng_(seed) {}
 
-    // Plays until the engine has run `frames` frames and `events` input events went to the first
-    // scene. Returns the scenes seen, in order of arrival.
+    // Plays until the engine has run `frames` frames and the scene has had `events` input events.
+    // Returns the scenes seen, in order of arrival.
     std::vector<std::string> play(const std::string& first, uint64_t frames, uint64_t events) {
         std::vector<std::string> seen{first};
         const uint64_t end = st_.engine().frameCount() + frames;
-        uint64_t away = 0;
         while (st_.engine().frameCount() < end || inside_ < events) {
-            counting_ = st_.sceneType() == first;
+            const uint64_t before = events_;
             step();
-            if (!st_.scene()) {
-                // Nothing runs any more (a scene ended the game): start the first one again.
-                std::printf("monkey: no scene after %s, starting %s again\n", seen.back().c_str(),
-                            first.c_str());
-                st_.runScene(first);
-            }
+            if (st_.sceneType() == first) inside_ += events_ - before;
             if (st_.sceneType() != seen.back()) seen.push_back(st_.sceneType());
-            // A few moves in the scene it led to, then back to the scene under test.
-            away = st_.sceneType() == first ? 0 : away + 1;
-            if (away > 20 && !st_.engine().director().isTransitioning()) {
+            if (!st_.scene() || (st_.sceneType() != first && !st_.engine().director().isTransitioning())) {
+                // Play left the scene (or ended the game): start it again.
                 st_.runScene(first);
                 seen.push_back(first);
-                away = 0;
             }
         }
         return seen;
@@ -67,32 +58,25 @@ private:
         return {x(rng_), y(rng_)};
     }
 
-    // One input event, counted when it goes to the scene under test.
-    void sent(int n = 1) { inside_ += counting_ ? n : 0; }
-
     void step() {
         const int roll = between(0, 99);
         if (roll < 30) {
-            st_.tap(point());
-            sent(2);
+            tap(point());
         } else if (roll < 40) {
             // A burst of quick taps on one spot, as a child does.
             const eng::Vec2 p = point();
-            for (int i = between(2, 6); i > 0; --i) {
-                st_.tap(p);
-                sent(2);
-            }
+            for (int i = between(2, 6); i > 0; --i) tap(p);
         } else if (roll < 60) {
             const int steps = between(2, 40);
             st_.drag(point(), point(), steps);
-            sent(steps + 2);
+            events_ += steps + 2;
         } else if (roll < 68) {
             const eng::Vec2 p = point();
             st_.touchDown(p);
             st_.frames(between(30, 120));
             st_.touchUp(p);
             st_.frames(1);
-            sent(2);
+            events_ += 2;
         } else if (roll < 74) {
             twoFingers();
         } else if (roll < 78) {
@@ -101,10 +85,10 @@ private:
             st_.frames(between(1, 10));
             st_.touchCancel(point());
             st_.frames(1);
-            sent(2);
+            events_ += 2;
         } else if (roll < 84) {
             st_.back();
-            sent();
+            ++events_;
         } else if (roll < 86) {
             // The app sent away and brought back (a call, the home button); the loop does not step
             // while it is away, so neither does the monkey.
@@ -114,6 +98,11 @@ private:
         } else {
             st_.frames(between(1, 90));
         }
+    }
+
+    void tap(eng::Vec2 p) {
+        st_.tap(p);
+        events_ += 2;
     }
 
     void twoFingers() {
@@ -127,19 +116,18 @@ private:
             st_.touchMove(a, 1);
             st_.touchMove(b, 2);
             st_.frames(1);
-            sent(2);
+            events_ += 2;
         }
-        sent(4);
         st_.touchUp(a, 1);
         st_.frames(between(0, 3));
         st_.touchUp(b, 2);
         st_.frames(1);
+        events_ += 4;
     }
 
     stage::Stage& st_;
     std::mt19937 rng_;
-    bool counting_ = false;
-    uint64_t inside_ = 0;
+    uint64_t events_ = 0, inside_ = 0;
 };
 
 TEST(Monkey, EveryRegisteredSceneSurvivesRandomPlay) {
@@ -149,8 +137,8 @@ TEST(Monkey, EveryRegisteredSceneSurvivesRandomPlay) {
     const uint32_t seed = envNumber("MARIGOLD_MONKEY_SEED", std::random_device{}());
     const uint32_t seconds = envNumber("MARIGOLD_MONKEY_SECONDS", 60);
     const uint32_t events = envNumber("MARIGOLD_MONKEY_EVENTS", 10000);
-    std::printf("monkey: seed %u (MARIGOLD_MONKEY_SEED=%u replays this run), %u s per scene\n", seed, seed,
-                seconds);
+    std::printf("monkey: seed %u (MARIGOLD_MONKEY_SEED=%u replays this run), %u s and %u events per scene\n", seed,
+                seed, seconds, events);
     RecordProperty("seed", std::to_string(seed));
     for (const auto& name : names) {
         SCOPED_TRACE("scene " + name + ", seed " + std::to_string(seed));
@@ -161,12 +149,9 @@ TEST(Monkey, EveryRegisteredSceneSurvivesRandomPlay) {
         ASSERT_TRUE(st.runScene(name));
         Monkey monkey(st, sceneSeed);
         const auto seen = monkey.play(name, uint64_t(seconds) * 60, events);
-        std::string path;
-        for (size_t i = 0; i < seen.size() && i < 12; ++i) path += (path.empty() ? "" : " > ") + seen[i];
-        if (seen.size() > 12) path += " > ...";
-        std::printf("monkey: %s: %llu frames, %llu events in it, %zu scene changes: %s\n", name.c_str(),
+        std::printf("monkey: %s: %llu frames, %llu events inside, %zu scene changes\n", name.c_str(),
                     static_cast<unsigned long long>(st.engine().frameCount()),
-                    static_cast<unsigned long long>(monkey.eventsInside()), seen.size() - 1, path.c_str());
+                    static_cast<unsigned long long>(monkey.eventsInside()), seen.size() - 1);
     }
 }
 

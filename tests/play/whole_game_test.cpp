@@ -85,10 +85,16 @@ TEST(WholeGame, ANewPlayerPlaysFromTheLaunchToTheCouplesPhotoAndTheUnlocksSurviv
             st.seconds(1.5f);
         }
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 1);
-        if (game::sceneExists(game::SceneId::SpaScene)) {
-            EXPECT_EQ(st.sceneType(), "SpaScene");
+        ASSERT_EQ(st.sceneType(), "SpaScene");
+        player.spaFacial();
+        st.seconds(2.1f);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 4), 1);
+        st.tap(player.at(384, 410));
+        st.settle();
+        if (game::sceneExists(game::SceneId::HandScene)) {
+            EXPECT_EQ(st.sceneType(), "HandScene");
         } else {
-            EXPECT_EQ(st.sceneType(), "Ring_Make_2"); // the spa is not in the game yet
+            EXPECT_EQ(st.sceneType(), "SpaScene"); // the hand mehndi is not in the game yet
         }
         if (st.sceneType() == "HandScene") playBothMehndiLevels(st, player); // the spa's next button leads here
 
@@ -157,6 +163,7 @@ TEST(WholeGame, ANewPlayerPlaysFromTheLaunchToTheCouplesPhotoAndTheUnlocksSurviv
         EXPECT_EQ(st.engine().store().flushCount(), 0);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 2), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 3), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 4), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 7), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 8), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 9), 1);

@@ -12,6 +12,7 @@ y 956 to 990 within x 196 to 574; the arms and hands of the rig are in bride_rig
 import math
 
 import bride_rig as R
+import svgkit as kit
 from fig_paint import mirror
 
 AXIS2 = 774          # her right and left are mirrored about x = 387
@@ -257,20 +258,11 @@ def dupatta_parts(d):
 def cloth_defs(d, k):
     dk, li, ba, _ = d.cloth
     vl, vd, _ = d.veil
-    return f'''
-  <linearGradient id="d{k}-skirt" x1="190" y1="0" x2="580" y2="0" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="{dk}"/><stop offset="0.3" stop-color="{li}"/><stop offset="0.62" stop-color="{ba}"/><stop offset="1" stop-color="{dk}"/>
-  </linearGradient>
-  <linearGradient id="d{k}-bodice" x1="320" y1="0" x2="450" y2="0" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="{dk}"/><stop offset="0.35" stop-color="{li}"/><stop offset="0.7" stop-color="{ba}"/><stop offset="1" stop-color="{dk}"/>
-  </linearGradient>
-  <linearGradient id="d{k}-sleeve" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="{dk}"/><stop offset="0.4" stop-color="{li}"/><stop offset="1" stop-color="{ba}"/>
-  </linearGradient>
-  <linearGradient id="d{k}-veil" x1="0" y1="0" x2="1" y2="1">
-    <stop offset="0" stop-color="{vl}"/><stop offset="1" stop-color="{vd}"/>
-  </linearGradient>
-  <clipPath id="d{k}-elbow"><rect x="0" y="0" width="768" height="{ELBOW_CUT}"/></clipPath>'''
+    return (kit.linear(f'd{k}-skirt', [(0, dk), (0.3, li), (0.62, ba), (1, dk)], 190, 0, 580, 0, user=True) +
+            kit.linear(f'd{k}-bodice', [(0, dk), (0.35, li), (0.7, ba), (1, dk)], 320, 0, 450, 0, user=True) +
+            kit.linear(f'd{k}-sleeve', [(0, dk), (0.4, li), (1, ba)], 0, 0, 1, 0) +
+            kit.linear(f'd{k}-veil', [(0, vl), (1, vd)], 0, 0, 1, 1) +
+            f'<clipPath id="d{k}-elbow"><rect x="0" y="0" width="768" height="{ELBOW_CUT}"/></clipPath>')
 
 
 MOTIFS = {

@@ -14,6 +14,7 @@ if _MAKEUP not in sys.path:
 import makeup_model as M  # noqa: E402
 
 import bride_rig as R  # noqa: E402
+from fig_face import EYE_L, EYE_R  # noqa: E402
 
 # the dress-up's picture family -> the makeup model's family
 FAMILY = {'lips': 'lips', 'eye': 'eyes', 'eye_shadow': 'eye_shadow', 'eyelash': 'eyelash',
@@ -21,10 +22,19 @@ FAMILY = {'lips': 'lips', 'eye': 'eyes', 'eye_shadow': 'eye_shadow', 'eyelash': 
           'erring': 'erring', 'necklace': 'necklace', 'bindi': 'bindi', 'nathdi': 'nathdi', 'tikka': 'tikka'}
 ON_EYE_CANVAS = ('eye', 'eye_shadow', 'eyelash', 'close_eyelash')
 
+# During a blink the eye shadow is drawn over the closed lids; inside the eye openings it is thinned,
+# so the lids and their lash line show through it. Open, the whites cover that part anyway.
+LID_WASH = ('<mask id="d-lidWash" maskUnits="userSpaceOnUse" x="0" y="0" width="768" height="1024">'
+            '<rect width="768" height="1024" fill="#FFFFFF"/>'
+            f'<g fill="#5A5A5A" stroke="#5A5A5A" stroke-width="6" stroke-linejoin="round"><path d="{EYE_L}"/><path d="{EYE_R}"/></g>'
+            '</mask>')
+
 
 def placed(kind, n):
     """(defs, body) of the dress-up layer kind, variant n, on the figure's sheet"""
     defs, body = M.item(FAMILY[kind], n)
+    if kind == 'eye_shadow':
+        defs, body = defs + LID_WASH, f'<g mask="url(#d-lidWash)">{body}</g>'
     if kind in ON_EYE_CANVAS:
         return defs, R.eyes(body)
     if kind == 'eyebrow':

@@ -141,6 +141,51 @@ _LID_COVER_L = ('M 222 388 C 226 372 234 357 246 353 C 258 349 266 346 276 349 C
                 'C 342 436 320 448 295 448 C 262 450 240 442 234 410 C 230 402 226 397 222 388 Z')
 
 
+# the spa's towel round the head, in sheet units: the wrapped dome, the rolled band over the hairline
+# (its lower middle edge at sheet y 266, game 758, above the forehead) and the twist on top
+HEAD_TOWEL = ('M 186 404 C 168 340 168 262 200 206 C 236 142 304 110 381 110 C 458 110 526 142 562 206 '
+              'C 594 262 594 340 576 404 C 568 410 558 408 552 400 C 550 352 538 318 514 294 '
+              'C 478 270 434 266 381 266 C 328 266 284 270 248 294 C 224 318 212 352 210 400 C 204 408 194 410 186 404 Z')
+HEAD_TOWEL_BAND = ('M 210 400 C 212 352 224 318 248 294 C 284 270 328 266 381 266 C 434 266 478 270 514 294 '
+                   'C 538 318 550 352 552 400 C 560 404 568 404 576 400 C 572 330 546 280 502 254 C 462 234 424 228 381 228 '
+                   'C 338 228 300 234 260 254 C 216 280 190 330 186 400 C 194 404 202 404 210 400 Z')
+HEAD_TOWEL_TWIST = ('M 296 176 C 290 130 340 100 400 104 C 456 108 500 136 500 170 C 500 196 474 210 446 204 '
+                    'C 420 198 414 176 392 172 C 364 168 348 196 326 198 C 306 198 298 190 296 176 Z')
+
+
+def head_towel(dome, terry, roll, soft2, soft4):
+    """the towel wrapped round the head, in sheet units, painted with the caller's paint and filter ids:
+    a terry dome with folds, a twist on top, the rolled band with a pink stripe and a tucked frangipani"""
+    stripe = ('M 196 376 C 204 326 230 290 268 268 C 304 248 342 243 381 243 C 420 243 458 248 494 268 '
+              'C 532 290 558 326 566 376')
+    petals = ''.join(f'<ellipse cx="0" cy="-10" rx="7" ry="10" transform="rotate({a})"/>' for a in (0, 72, 144, 216, 288))
+    return f'''
+  <path d="{HEAD_TOWEL}" fill="#7A3050" opacity="0.28" transform="translate(0 6)" filter="url(#{soft4})"/>
+  <path d="M 214 396 C 216 350 228 318 252 298 C 288 276 330 272 381 272 C 432 272 474 276 510 298 C 534 318 546 350 548 396" fill="none" stroke="#7A3A30" stroke-width="7" opacity="0.22" filter="url(#{soft2})"/>
+  <path d="{HEAD_TOWEL}" fill="url(#{dome})" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{HEAD_TOWEL}" fill="url(#{terry})" opacity="0.8"/>
+  <g fill="none" stroke="#E29AB4" stroke-width="3.2" stroke-linecap="round" opacity="0.7">
+    <path d="M 206 236 C 250 196 310 180 372 182"/><path d="M 188 300 C 214 250 266 222 330 214"/>
+    <path d="M 574 296 C 552 248 506 222 452 214"/><path d="M 560 228 C 540 204 516 190 496 182"/>
+  </g>
+  <path d="M 226 190 C 262 150 316 128 366 126" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.9"/>
+  <path d="{HEAD_TOWEL_TWIST}" fill="#B94E78" opacity="0.25" transform="translate(2 5)" filter="url(#{soft2})"/>
+  <path d="{HEAD_TOWEL_TWIST}" fill="url(#{roll})" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{HEAD_TOWEL_TWIST}" fill="url(#{terry})" opacity="0.8"/>
+  <g fill="none" stroke-linecap="round">
+    <path d="M 318 150 C 340 124 392 116 430 126 C 462 134 482 150 488 168" stroke="#F27BA8" stroke-width="6"/>
+    <path d="M 332 178 C 356 156 392 150 418 160" stroke="#E29AB4" stroke-width="3"/>
+    <path d="M 322 134 C 340 118 372 112 400 112" stroke="#FFFFFF" stroke-width="4" opacity="0.9"/>
+  </g>
+  <path d="{HEAD_TOWEL_BAND}" fill="url(#{roll})" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
+  <path d="{HEAD_TOWEL_BAND}" fill="url(#{terry})" opacity="0.8"/>
+  <path d="{stripe}" fill="none" stroke="#F27BA8" stroke-width="9"/>
+  <path d="{stripe}" fill="none" stroke="#FFFFFF" stroke-width="2.4" stroke-dasharray="0 8" stroke-linecap="round"/>
+  <path d="M 214 310 C 240 278 292 258 350 254" fill="none" stroke="#FFFFFF" stroke-width="3.5" stroke-linecap="round" opacity="0.9"/>
+    <g transform="translate(522 252) rotate(15)"><g fill="#FFFFFF" stroke="#E3A0BA" stroke-width="1.3">{petals}</g>
+    <circle r="5.5" fill="#FFD75A"/></g>'''
+
+
 def _lid_cover(pal):
     from fig_paint import mirror
     return ''.join(f'<path d="{d}" fill="url(#c-skinFace)" stroke="url(#c-skinFace)" stroke-width="4" stroke-linejoin="round"/>'

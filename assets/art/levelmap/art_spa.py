@@ -48,58 +48,10 @@ SPA_DEFS = '''
   </pattern>
 '''
 
-TOWEL = ('M 186 404 C 168 340 168 262 200 206 C 236 142 304 110 381 110 C 458 110 526 142 562 206 '
-         'C 594 262 594 340 576 404 C 568 410 558 408 552 400 C 550 352 538 318 514 294 '
-         'C 478 270 434 266 381 266 C 328 266 284 270 248 294 C 224 318 212 352 210 400 C 204 408 194 410 186 404 Z')
-BAND = ('M 210 400 C 212 352 224 318 248 294 C 284 270 328 266 381 266 C 434 266 478 270 514 294 '
-        'C 538 318 550 352 552 400 C 560 404 568 404 576 400 C 572 330 546 280 502 254 C 462 234 424 228 381 228 '
-        'C 338 228 300 234 260 254 C 216 280 190 330 186 400 C 194 404 202 404 210 400 Z')
-TWIST = ('M 296 176 C 290 130 340 100 400 104 C 456 108 500 136 500 170 C 500 196 474 210 446 204 '
-         'C 420 198 414 176 392 172 C 364 168 348 196 326 198 C 306 198 298 190 296 176 Z')
 
 
 def towel():
-    stripe = ('M 196 376 C 204 326 230 290 268 268 C 304 248 342 243 381 243 C 420 243 458 248 494 268 '
-              'C 532 290 558 326 566 376')
-    return f"""
-<g id="head_towel">
-  <path d="{TOWEL}" fill="#7A3050" opacity="0.28" transform="translate(0 6)" filter="url(#soft4)"/>
-  <path d="M 214 396 C 216 350 228 318 252 298 C 288 276 330 272 381 272 C 432 272 474 276 510 298 C 534 318 546 350 548 396" fill="none" stroke="#7A3A30" stroke-width="7" opacity="0.22" filter="url(#soft2)"/>
-  <path d="{TOWEL}" fill="url(#towelDome)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
-  <path d="{TOWEL}" fill="url(#terry)" opacity="0.8"/>
-  <!-- wrap folds running round the head -->
-  <g fill="none" stroke="#E29AB4" stroke-width="3.2" stroke-linecap="round" opacity="0.7">
-    <path d="M 206 236 C 250 196 310 180 372 182"/>
-    <path d="M 188 300 C 214 250 266 222 330 214"/>
-    <path d="M 574 296 C 552 248 506 222 452 214"/>
-    <path d="M 560 228 C 540 204 516 190 496 182"/>
-  </g>
-  <path d="M 226 190 C 262 150 316 128 366 126" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.9"/>
-  <!-- twisted top -->
-  <path d="{TWIST}" fill="#B94E78" opacity="0.25" transform="translate(2 5)" filter="url(#soft2)"/>
-  <path d="{TWIST}" fill="url(#towelRoll)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
-  <path d="{TWIST}" fill="url(#terry)" opacity="0.8"/>
-  <g fill="none" stroke-linecap="round">
-    <path d="M 318 150 C 340 124 392 116 430 126 C 462 134 482 150 488 168" stroke="#F27BA8" stroke-width="6"/>
-    <path d="M 332 178 C 356 156 392 150 418 160" stroke="#E29AB4" stroke-width="3"/>
-    <path d="M 322 134 C 340 118 372 112 400 112" stroke="#FFFFFF" stroke-width="4" opacity="0.9"/>
-  </g>
-  <!-- rolled band over the hairline: pink stripe on white -->
-  <path d="{BAND}" fill="url(#towelRoll)" stroke="#C8658C" stroke-width="3" stroke-linejoin="round"/>
-  <path d="{BAND}" fill="url(#terry)" opacity="0.8"/>
-  <path d="{stripe}" fill="none" stroke="#F27BA8" stroke-width="9"/>
-  <path d="{stripe}" fill="none" stroke="#FFFFFF" stroke-width="2.4" stroke-dasharray="0 8" stroke-linecap="round"/>
-  <path d="M 214 310 C 240 278 292 258 350 254" fill="none" stroke="#FFFFFF" stroke-width="3.5" stroke-linecap="round" opacity="0.9"/>
-  <!-- a frangipani tucked in -->
-  <g transform="translate(522 252) rotate(15)">
-    <g fill="#FFFFFF" stroke="#E3A0BA" stroke-width="1.3">
-      <ellipse cx="0" cy="-10" rx="7" ry="10"/><ellipse cx="9.5" cy="-3.1" rx="7" ry="10" transform="rotate(72 9.5 -3.1)"/>
-      <ellipse cx="5.9" cy="8.1" rx="7" ry="10" transform="rotate(144 5.9 8.1)"/><ellipse cx="-5.9" cy="8.1" rx="7" ry="10" transform="rotate(216 -5.9 8.1)"/>
-      <ellipse cx="-9.5" cy="-3.1" rx="7" ry="10" transform="rotate(288 -9.5 -3.1)"/>
-    </g>
-    <circle r="5.5" fill="#FFD75A"/>
-  </g>
-</g>"""
+    return '<g id="head_towel">' + C.head_towel('towelDome', 'terry', 'towelRoll', 'soft2', 'soft4') + '</g>'
 
 
 def cucumber(cx, cy, r):

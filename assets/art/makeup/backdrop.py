@@ -6,33 +6,12 @@ import figures_path  # noqa: F401
 from fig_paint import GOLD_DEFS
 import svgkit as kit
 
-DEFS = '''
-  <linearGradient id="wall" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#FFEDE8"/>
-    <stop offset="1" stop-color="#F8CCD8"/>
-  </linearGradient>
-  <radialGradient id="wallGlow" cx="384" cy="420" r="430" gradientUnits="userSpaceOnUse">
-    <stop offset="0" stop-color="#FFF8EE" stop-opacity="0.95"/>
-    <stop offset="1" stop-color="#FFF8EE" stop-opacity="0"/>
-  </radialGradient>
-  <linearGradient id="archFill" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#EADCFB"/>
-    <stop offset="0.6" stop-color="#F6E4F4"/>
-    <stop offset="1" stop-color="#FCE9EE"/>
-  </linearGradient>
-  <radialGradient id="bulb" cx="0.4" cy="0.35" r="0.7">
-    <stop offset="0" stop-color="#FFFFFF"/>
-    <stop offset="0.6" stop-color="#FFF3C4"/>
-    <stop offset="1" stop-color="#F7CF6A"/>
-  </radialGradient>
-  <linearGradient id="curtain" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#A62F66"/>
-    <stop offset="0.3" stop-color="#D9639A"/>
-    <stop offset="0.55" stop-color="#B53D77"/>
-    <stop offset="0.8" stop-color="#E07BA8"/>
-    <stop offset="1" stop-color="#A62F66"/>
-  </linearGradient>
-'''
+DEFS = (kit.linear('wall', [(0, '#FFEDE8'), (1, '#F8CCD8')]) +
+        kit.radial('wallGlow', [(0, '#FFF8EE', 0.95), (1, '#FFF8EE', 0)], 384, 420, 430, user=True) +
+        kit.linear('archFill', [(0, '#EADCFB'), (0.6, '#F6E4F4'), (1, '#FCE9EE')]) +
+        kit.radial('bulb', [(0, '#FFFFFF'), (0.6, '#FFF3C4'), (1, '#F7CF6A')], 0.4, 0.35, 0.7) +
+        kit.linear('curtain', [(0, '#A62F66'), (0.3, '#D9639A'), (0.55, '#B53D77'), (0.8, '#E07BA8'), (1, '#A62F66')],
+                   0, 0, 1, 0))
 
 BODY = '''
 <g id="backdrop">

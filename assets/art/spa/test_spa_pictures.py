@@ -40,5 +40,47 @@ class CloseUp(unittest.TestCase):
             self.assertEqual(shown, [], f'bride {n}: {len(shown)} lash pixels show through the lids')
 
 
+# drops and blemish marks that the rub, shower and towel reach: they lie inside every mask's box
+DROPS = [(272, 705), (328, 739), (462, 728), (390, 683), (378, 579), (416, 555), (511, 543), (477, 483),
+         (404, 420), (284, 474), (332, 500), (300, 543)]
+MARKS = [(354, 729), (374, 630), (432, 533), (460, 470), (314, 452), (255, 535)]
+MASKS = {'spasection_soap_mask.png': (380, 597), 'spasection_lotion_mask.png': (381, 594),
+         'spasection_lostion-2_mask.png': (381, 594), 'spasection_lotion-3_mask.png': (381, 594)}
+
+
+def at(pic, centre, point):
+    """canvas pixel of a game point for a picture placed at game centre"""
+    return int(point[0] - centre[0] + pic.w / 2), int(centre[1] - point[1] + pic.h / 2)
+
+
+class Spa(unittest.TestCase):
+    def test_every_mask_covers_the_drops_and_marks_and_leaves_the_eyes_and_mouth_clear(self):
+        for name, centre in MASKS.items():
+            pic = probe.render(HERE, name)
+            for p in DROPS + MARKS:
+                x, y = at(pic, centre, p)
+                self.assertTrue(0 <= x < pic.w and 0 <= y < pic.h, f'{name}: {p} outside the rub area')
+            for p in ((293, 612), (474, 612), (383, 450)):
+                self.assertEqual(pic.alpha(*at(pic, centre, p)), 0, f'{name} covers {p}')
+            self.assertGreater(pic.alpha(*at(pic, centre, (383, 530))), 150, f'{name}: the nose is bare')
+
+    def test_the_tools_tips_lie_where_the_probes_are(self):
+        tweezers = [probe.render(HERE, f'spasection_twizzer_{s}.png') for s in ('open', 'close')]
+        for t in tweezers:  # the points at (-80, +10) of the centre: within a few pixels of the left end
+            x, y = at(t, (0, 0), (-80, 10))
+            self.assertTrue(any(t.alpha(x + dx, y + dy) > 200 for dx in range(-6, 7) for dy in range(-5, 6)))
+        for name in ('pimple_hand_01.png', 'pimple_hand_02.png'):
+            hand = probe.render(HERE, name)
+            x, y = at(hand, (0, 0), (70, -18))
+            self.assertEqual(hand.alpha(x, y), 0, f'{name}: the loop is open over the pimple')
+            self.assertTrue(any(hand.alpha(x + d, y) > 200 for d in (-9, 9)), f'{name}: no loop round the tip')
+
+    def test_the_frames_of_each_animation_share_one_canvas(self):
+        rows = probe.table(HERE)
+        for family in (['pimple_0%d.png' % f for f in range(1, 6)], ['pimple_hand_01.png', 'pimple_hand_02.png'],
+                       ['spasection_twizzer_open.png', 'spasection_twizzer_close.png']):
+            self.assertEqual(len({(rows[n].w, rows[n].h) for n in family}), 1, family)
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -15,35 +15,40 @@ namespace game {
 using namespace eng::act;
 using namespace card;
 
+void Card_Make::addDrags() {
+    using P = ToolPut;
+    drags.add({CardDrag, 3, {foldCard}, {{foldCard, {0, 0}}, {cardDot, {0, 0}}}, {},
+               {{foldCard, P::Place, kFoldCardRest}, {cardDot, P::Place, OffScreenPark}}, [this] {
+                   hintMode = 0;
+                   stopHint();
+               }});
+    drags.add({EnvelopeDrag, 4, {envelope}, {{envelope, {0, 0}}, {envelopeDot, {0, 0}}}, {},
+               {{envelope, P::Place, kEnvelopeCorner}, {envelopeDot, P::Place, OffScreenPark}}, [this] { stopHint(); }});
+}
+
 void Card_Make::touchMoved(eng::Touch& t) {
     touchPoint = toLayer(t);
     if (phase == 2) swipeCurrent = t.location;
-    if (dragging == 1) {
-        foldCard->setPosition(touchPoint);
-        cardDot->setPosition(touchPoint);
-        if (cardDot->boundingBox().intersectsRect(envelopeDot->boundingBox())) {
-            phase = 0;
-            dragging = 0;
-            envelopeDot->setPosition(DesignPos(OffScreenPark));
-            envelopeFlap->setPosition(DesignPos(kEnvelopeAt));
-            foldCard->setPosition(DesignPos(kFoldCardInEnvelope));
-            foldCard->runAction(rotateBy(kSlide, 90));
-            scheduleOnce("HAND_SHOW", 1.0f, [this] { HAND_SHOW(); });
-        }
-    } else if (dragging == 2) {
-        envelope->setPosition(touchPoint);
-        envelopeDot->setPosition(touchPoint);
-        if (envelopeDot->boundingBox().intersectsRect(postSlotDot->boundingBox())) {
-            phase = 5;
-            dragging = 0;
-            postBoxFront->setVisible(true);
-            envelope->setPosition(DesignPos(kPostSlotAt));
-            postSlotDot->setPosition(DesignPos(OffScreenPark));
-            envelope->runAction(moveTo(kSlide, DesignPos(kEnvelopeSunk)));
-            nextButton->runAction(moveTo(kSlide, DesignPos(kNextShown)));
-            NextPulse(nextButton, DesignScale);
-            UnlockNextLevel(2);
-        }
+    const int drag = drags.held();
+    if (!drags.carry(touchPoint, t.id)) return;
+    if (drag == CardDrag && tipMeets(cardDot, envelopeDot)) {
+        phase = 0;
+        drags.drop();
+        envelopeDot->setPosition(DesignPos(OffScreenPark));
+        envelopeFlap->setPosition(DesignPos(kEnvelopeAt));
+        foldCard->setPosition(DesignPos(kFoldCardInEnvelope));
+        foldCard->runAction(rotateBy(kSlide, 90));
+        scheduleOnce("HAND_SHOW", 1.0f, [this] { HAND_SHOW(); });
+    } else if (drag == EnvelopeDrag && tipMeets(envelopeDot, postSlotDot)) {
+        phase = 5;
+        drags.drop();
+        postBoxFront->setVisible(true);
+        envelope->setPosition(DesignPos(kPostSlotAt));
+        postSlotDot->setPosition(DesignPos(OffScreenPark));
+        envelope->runAction(moveTo(kSlide, DesignPos(kEnvelopeSunk)));
+        nextButton->runAction(moveTo(kSlide, DesignPos(kNextShown)));
+        NextPulse(nextButton, DesignScale);
+        UnlockNextLevel(2);
     }
 }
 
@@ -56,15 +61,7 @@ void Card_Make::touchEnded(eng::Touch& t) {
         decide();
     }
     swipeArmed = false;
-    if (dragging == 1) {
-        foldCard->setPosition(DesignPos(kFoldCardRest));
-        cardDot->setPosition(DesignPos(OffScreenPark));
-        dragging = 0;
-    } else if (dragging == 2) {
-        envelope->setPosition(DesignPos(kEnvelopeCorner));
-        envelopeDot->setPosition(DesignPos(OffScreenPark));
-        dragging = 0;
-    }
+    drags.release(t.id); // a drag that missed goes back to where it waited
 }
 
 // ---- folding ----

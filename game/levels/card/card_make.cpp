@@ -72,6 +72,7 @@ Card_Make::Card_Make() {
                                   {kThumbFirstX + kThumbPitch * float(v - 1), kButtonY},
                                   [this, c, v] { Thumb_Click(c, v); });
     }
+    addDrags();
     attachChrome(SceneId::Card_Make);
     listenForTouches();
     scheduleUpdate([this](float dt) { update(dt); });
@@ -206,18 +207,7 @@ void Card_Make::touchBegan(eng::Touch& t) {
         swipeArmed = true;
         break;
     case 3:
-        if (foldCard->boundingBox().containsPoint(touchPoint)) {
-            hintMode = 0;
-            stopHint();
-            dragging = 1;
-        }
-        break;
-    case 4:
-        if (envelope->boundingBox().containsPoint(touchPoint)) {
-            stopHint();
-            dragging = 2;
-        }
-        break;
+    case 4: drags.pickUp(phase, touchPoint, t.id); break;
     case 5:
         if (nextButton->boundingBox().containsPoint(touchPoint)) {
             PressLevelCompleteButton(nextButton, DesignScale);

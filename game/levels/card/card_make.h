@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chrome/level_scene.h"
+#include "levels/common/finger_tool.h"
 #include "levels/card/card_tables.h"
 #include "levels/common/swipe.h"
 
@@ -51,7 +52,12 @@ private:
     void decide();
     void fold(int step);
 
-    int phase = 1, dragging = 0;
+    // The two drags: the folded card into the envelope (phase 3), the envelope into the post box
+    // (phase 4). Each is a tool of the phase it belongs to.
+    enum Drag { CardDrag = 1, EnvelopeDrag = 2 };
+    void addDrags();
+    int phase = 1;
+    FingerTools drags{DesignScale};
     eng::Sprite *mainBackground = nullptr, *backdrop = nullptr, *stripPanel = nullptr;
     eng::Sprite *postBackground = nullptr, *postBox = nullptr, *postBoxFront = nullptr;
     eng::Sprite *cardBackground = nullptr, *cardMainIcon = nullptr, *cardFrame = nullptr, *cardIcon = nullptr,

@@ -35,9 +35,9 @@ public:
     eng::Sprite* icon(int code) const { return icons[dressup::categoryIndex(code)]; }
     const ThumbDesk& desk() const { return *desk_; }
     eng::ui::Slider* slider() const { return hueSlider; }
-    int openCategory() const { return category; }
+    int shownCategory() const { return category; } // 0: the desk is closed
     int columnPage() const { return toolPage; }
-    int hueTargetNow() const { return hueTarget; }
+    int sliderTarget() const { return hueTarget; }
     int backgroundShown() const { return backgroundNumber; }
     bool isFinished() const { return finished; }
 
@@ -65,6 +65,7 @@ private:
     std::unique_ptr<ThumbDesk> desk_;
     eng::ui::Slider* hueSlider = nullptr;
     eng::Sprite* background = nullptr;
+    // The newest effect of each kind (the bubbles first); the effects end and go by themselves.
     eng::Node* effectParticle = nullptr;
     eng::Node* jewelParticle = nullptr;
     eng::Node* jewelParticle2 = nullptr;

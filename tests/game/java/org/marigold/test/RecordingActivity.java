@@ -1,19 +1,27 @@
 package org.marigold.test;
 
-// A stand-in for the app's activity: it records every static call the game makes. It has no
-// "openRateGame" (so the bridge must skip it) and its "hideBannerAd" throws.
+// A stand-in for the app's activity: it records every static call the game makes, from any thread.
+// It has no "openRateGame" (so the bridge must skip it) and its "hideBannerAd" throws.
 public class RecordingActivity {
     private static final StringBuilder calls = new StringBuilder();
 
-    private static void record(String call) {
+    private static synchronized void record(String call) {
         if (calls.length() > 0) calls.append(',');
         calls.append(call);
     }
 
-    public static String takeCalls() {
+    public static synchronized String takeCalls() {
         String s = calls.toString();
         calls.setLength(0);
         return s;
+    }
+
+    // The VM's non-daemon threads: the test's own, and any native thread left attached (which
+    // would also keep the VM from being destroyed).
+    public static int liveThreads() {
+        int n = 0;
+        for (Thread t : Thread.getAllStackTraces().keySet()) if (!t.isDaemon()) ++n;
+        return n;
     }
 
     public static void showInterstitial() { record("showInterstitial"); }
