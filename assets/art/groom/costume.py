@@ -376,10 +376,11 @@ def necklace(n):
              + ''.join(f'<path d="M {x:.1f} {y + 5:.1f} L {x:.1f} {y + 14:.1f}" stroke="#B8A27E" stroke-width="3.6" stroke-dasharray="0 4.5" stroke-linecap="round"/>' for x, y in _along(30, 30, 292, 7))
              + _pendant(326, 'url(#emerald)', '#0C5A37', 0.9))
     elif n == 6:  # the groom's marigold garland (varmala), to his waist
-        s = _flowers(_along(250, 44, 292, 19), 'marigold', 0.42) + _flowers([(384, 548)], 'rose', 0.6)
+        s = (_flowers(_along(250, 44, 292, 27), 'marigold', 0.62) + _flowers(_along(238, 40, 300, 14), 'marigoldY', 0.5)
+             + _flowers([(384, 552)], 'rose', 0.8))
     elif n == 7:  # a garland of red and pink roses with jasmine
-        pts = _along(230, 42, 292, 17)
-        s = ''.join(_flowers([p], 'rose' if i % 2 == 0 else 'jasmine', 0.46 if i % 2 == 0 else 0.5) for i, p in enumerate(pts))
+        pts = _along(230, 42, 292, 23)
+        s = ''.join(_flowers([p], 'rose' if i % 2 == 0 else 'jasmine', 0.66 if i % 2 == 0 else 0.6) for i, p in enumerate(pts))
     elif n == 8:  # a sapphire on a fine gold chain
         s = (f'<path d="{_u(110, 32)}" fill="none" stroke="#8A5A10" stroke-width="4"/><path d="{_u(110, 32)}" fill="none" stroke="url(#goldH)" stroke-width="2.4"/>'
              + _pendant(398, 'url(#s-sapphire)', '#0A1E6A', 1.1))
@@ -394,7 +395,11 @@ def necklace(n):
              + ''.join(f'<circle cx="{x:.1f}" cy="{y + 8:.1f}" r="7" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/><circle cx="{x:.1f}" cy="{y + 8:.1f}" r="3.6" fill="none" stroke="#8A5A10" stroke-width="0.8"/>'
                        for x, y in _along(90, 34, 290, 11)))
     elif n == 12:  # a long jasmine string with a gold medallion
-        s = _flowers(_along(200, 40, 292, 21), 'jasmine', 0.4) + _pendant(484, 'url(#emerald)', '#0C5A37', 1.0)
+        leaves = ''.join(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="7" ry="3.4" fill="#3E9C55" stroke="#1E6B33" stroke-width="0.8" '
+                         f'transform="rotate({30 if i % 2 else -30} {x:.1f} {y:.1f})"/>' for i, (x, y) in enumerate(_along(200, 46, 292, 13)))
+        s = (leaves + _flowers(_along(200, 40, 292, 25), 'jasmine', 0.56)
+             + _flowers([p for i, p in enumerate(_along(200, 40, 292, 25)) if i % 6 == 3], 'rose', 0.5)
+             + _pendant(484, 'url(#emerald)', '#0C5A37', 1.0))
     else:
         raise ValueError(f'no necklace {n}')
     return defs, s
