@@ -8,6 +8,7 @@
 #include "core/store.h"
 #include "game.h"
 #include "levels/groom/groom_scene.h"
+#include "scene/director.h"
 #include "shell/progress.h"
 #include "shell/shared_state.h"
 #include "shell/sprite_with_hue.h"
@@ -170,6 +171,38 @@ TEST_F(Groom, APickStartsItsColourAgainAndTheNecklaceHasNone) {
     EXPECT_FLOAT_EQ(game::B_Shoes_Flag, 0.2f);
     EXPECT_FLOAT_EQ(game::B_Safa_Flag, 0.0f);
     EXPECT_FLOAT_EQ(game::B_Dress_Flag, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The level map's eighth and ninth cards open the groom dress-up and the ring exchange for a bride who
+// has reached them, through the map's 1.0 s fade; the back key leads to the map again.
+TEST(LevelMap, CardsEightAndNineOpenTheGroomAndTheRings) {
+    RecordingActivity java;
+    game::resetToLaunchValues();
+    game::registerScenes();
+    stage::Stage st;
+    Player player{st};
+    game::SELECTED_CHAR = 2;
+    game::CHAR_UNLOCK_LVL(2, 8) = game::CHAR_UNLOCK_LVL(2, 9) = 1;
+    for (const auto& [card, scene] : {std::pair{8, "Boy_DressUp"}, std::pair{9, "Ring_Wear"}}) {
+        ASSERT_TRUE(st.runScene("Level_Screen"));
+        st.seconds(0.5f);
+        for (int page = 1; page < card; ++page) {
+            player.tapPicture("next.png");
+            st.seconds(1.2f);
+        }
+        player.tapPicture("LS_lvl_" + std::to_string(card) + ".png");
+        st.seconds(0.5f);
+        EXPECT_TRUE(st.engine().director().isTransitioning()); // a one-second fade
+        st.seconds(1.0f);
+        EXPECT_EQ(st.sceneType(), scene);
+        st.back();
+        st.seconds(1.0f);
+        EXPECT_EQ(st.sceneType(), "Level_Screen");
+    }
 }
 
 } // namespace
