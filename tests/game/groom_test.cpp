@@ -61,7 +61,9 @@ TEST_F(Groom, EveryVisitStartsFromTheLaunchLookInTheStoredColours) {
                            Shown{GroomLayer::Necklace, "boy_necklace_1.png", false, 0}}) {
         EXPECT_EQ(layer(e.layer)->file(), e.file);
         EXPECT_EQ(layer(e.layer)->isVisible(), e.visible) << e.file;
-        if (e.hue >= 0) EXPECT_FLOAT_EQ(hue(e.layer), e.hue) << e.file;
+        if (e.hue >= 0) {
+            EXPECT_FLOAT_EQ(hue(e.layer), e.hue) << e.file;
+        }
     }
     // Shoes, dress, necklace, turban: each drawn over the one before.
     const auto& kids = level()->children();

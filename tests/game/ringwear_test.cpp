@@ -262,14 +262,18 @@ TEST_F(RingWear, TheCoupleWearsTheLooksChosenEarlier) {
             EXPECT_EQ(s->file(), file);
             EXPECT_EQ(s->isVisible(), visible) << file;
             EXPECT_FLOAT_EQ(s->scaleX(), 1.0f) << file; // the couple's layer carries the scale
-            if (h >= 0) EXPECT_FLOAT_EQ(l->bride().hueLayer(layer)->getHue(), h) << file;
+            if (h >= 0) {
+                EXPECT_FLOAT_EQ(l->bride().hueLayer(layer)->getHue(), h) << file;
+            }
         }
         for (const auto& [layer, file, visible, h] : look.groom) {
             const eng::Sprite* s = l->groom().layer(layer);
             EXPECT_EQ(s->file(), file);
             EXPECT_EQ(s->isVisible(), visible) << file;
             EXPECT_NEAR(s->position().y, 470, 0.01f);
-            if (h >= 0) EXPECT_FLOAT_EQ(l->groom().hueLayer(layer)->getHue(), h) << file;
+            if (h >= 0) {
+                EXPECT_FLOAT_EQ(l->groom().hueLayer(layer)->getHue(), h) << file;
+            }
         }
         for (int i = 0; i < game::kBrideLayers; ++i)
             EXPECT_EQ(l->bride().layer(static_cast<BrideLayer>(i))->file().find("_0.png"), std::string::npos);

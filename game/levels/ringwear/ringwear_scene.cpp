@@ -40,6 +40,23 @@ Ring_Wear::Ring_Wear() {
 
     dropTarget = addSprite("dott_sprite.png", OffScreenPark, -1);
     dragProbe = addSprite("dott_sprite.png", OffScreenPark, -1);
+    // A ring is held 50 above the finger with the probe at it; let go short of its spot, it goes back
+    // to its plate at once with its plate picture.
+    rings_ = std::make_unique<FingerTools>(DesignScale);
+    for (int i = 0; i < 2; ++i) {
+        const Turn& k = kTurns[i];
+        eng::Sprite* ring = turns[i].ring;
+        rings_->add({.id = i + 1,
+                     .pickBy = {ring},
+                     .looks = {{ring, {0, kHoldAbove}}, {dragProbe, {0, kHoldAbove}}},
+                     .putBack = {{ring, ToolPut::Place, k.ringRest}, {dragProbe, ToolPut::Place, OffScreenPark}},
+                     .onPickUp = [this] { grabbedStep = ringStep; },
+                     .onDrop = [this, ring, &k] {
+                         ring->setTexture(k.ringResting);
+                         grabbedStep = 0;
+                     },
+                     .available = [this, &k] { return ringStep == k.dragStep; }});
+    }
     auto pointer = std::make_unique<eng::Sprite>("handPointer.png");
     pointer->setAnchor({0, 1}); // the fingertip is the picture's top-left corner
     handPointer = place(std::move(pointer), OffScreenPark, 5);
@@ -83,29 +100,19 @@ void Ring_Wear::Touch_Tool(int turn) {
     ringStep = kTurns[turn].dragStep;
 }
 
-// The held ring follows the finger, held above it; its probe meeting the target ends the drag.
+// The held ring has followed the finger; its probe meeting the target ends the drag there and then.
 void Ring_Wear::dragTo(int turn) {
     const Turn& k = kTurns[turn];
     eng::Sprite* ring = turns[turn].ring;
     ring->setTexture(k.ringTaken);
-    const eng::Vec2 held{touchPoint.x, touchPoint.y + kHoldAbove * DesignScale.y};
-    ring->setPosition(held);
-    dragProbe->setPosition(held);
-    if (!dragProbe->boundingBox().intersectsRect(dropTarget->boundingBox())) return;
+    if (!tipMeets(dragProbe, dropTarget)) return;
+    rings_->drop();
     ringStep = k.swipeStep;
     grabbedStep = 0;
     dragProbe->setPosition(DesignPos(OffScreenPark));
     ring->setPosition(DesignPos(k.dropSpot));
     hintMode = turn;
     scheduleOnce("HAND_SHOW", kHintAfter, [this] { HAND_SHOW(); });
-}
-
-void Ring_Wear::letGo(int turn) {
-    const Turn& k = kTurns[turn];
-    turns[turn].ring->setTexture(k.ringResting);
-    turns[turn].ring->setPosition(DesignPos(k.ringRest));
-    dragProbe->setPosition(DesignPos(OffScreenPark));
-    grabbedStep = 0;
 }
 
 // Only the horizontal travel counts: the turn's way succeeds (at its swipe step), either way ends
@@ -203,34 +210,38 @@ void Ring_Wear::touchBegan(eng::Touch& t) {
     }
     if (ringStep == 0 || grabbedStep != 0) return; // idle, or a ring is already held by another finger
     const int turn = turnNow();
+    if (ringStep == kTurns[turn].dragStep) {
+        rings_->pickUp(0, touchPoint, t.id);
+        return;
+    }
     if (!hit(turns[turn].ring, touchPoint)) return;
     grabbedStep = ringStep;
     grabbedTouch = t.id;
-    if (ringStep == kTurns[turn].swipeStep) {
-        swipeStart = swipeCurrent = t.location;
-        swipeArmed = true;
-    }
+    swipeStart = swipeCurrent = t.location;
+    swipeArmed = true;
 }
 
 void Ring_Wear::touchMoved(eng::Touch& t) {
     touchPoint = toLayer(t);
-    if (ringStep == 0 || grabbedStep != ringStep || t.id != grabbedTouch) return;
+    if (ringStep == 0 || grabbedStep != ringStep) return;
     const int turn = turnNow();
-    if (ringStep == kTurns[turn].dragStep)
-        dragTo(turn);
-    else
+    if (ringStep == kTurns[turn].dragStep) {
+        if (rings_->carry(touchPoint, t.id)) dragTo(turn);
+    } else if (t.id == grabbedTouch) {
         swipeCurrent = t.location;
+    }
 }
 
 void Ring_Wear::touchEnded(eng::Touch& t) {
     touchPoint = toLayer(t);
     ENG_LOGD("ringwear", "x==>%f,y==>%f", touchPoint.x, touchPoint.y);
-    if (ringStep == 0 || grabbedStep != ringStep || t.id != grabbedTouch) return;
+    if (ringStep == 0 || grabbedStep != ringStep) return;
     const int turn = turnNow();
     if (ringStep == kTurns[turn].dragStep) {
-        letGo(turn);
+        rings_->release(t.id);
         return;
     }
+    if (t.id != grabbedTouch) return;
     swipeCurrent = t.location;
     if (swipeArmed) recogniseSwipe(); // a flick that ends within one frame is judged as it ends
     swipeArmed = false;

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "chrome/level_scene.h"
+#include "levels/common/finger_tool.h"
 #include "levels/common/groom_look.h"
 #include "levels/dressup/bride_look.h"
 #include "levels/ringwear/ringwear_tables.h"
@@ -63,7 +64,6 @@ private:
     void Touch_Tool(int turn);
     void Out_Char(int turn);
     void dragTo(int turn);
-    void letGo(int turn);
     void recogniseSwipe();
     void swipeDone(int turn);
     void HAND_SHOW();
@@ -76,6 +76,7 @@ private:
     void Camera_Method();
 
     std::array<TurnNodes, 2> turns{};
+    std::unique_ptr<FingerTools> rings_; // each ring, carried by the finger while its drag step lasts
     eng::Sprite* background = nullptr;
     eng::Sprite* dragProbe = nullptr;
     eng::Sprite* dropTarget = nullptr;
@@ -88,7 +89,7 @@ private:
     eng::Sprite* cameraButton = nullptr;
     int ringStep = 0;
     int grabbedStep = 0;
-    int64_t grabbedTouch = 0;
+    int64_t grabbedTouch = 0; // the touch watched for a swipe
     int hintMode = 0;
     bool swipeArmed = false;
     eng::Vec2 swipeStart, swipeCurrent; // GL points
