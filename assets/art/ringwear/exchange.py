@@ -66,11 +66,18 @@ def hand(who):
     for dy, k, tip, w, turn in fingers:
         henna = ''
         if who == 'bride':
-            henna = (f'<g fill="none" stroke="{HENNA}" stroke-width="2.2" stroke-linecap="round" opacity="0.9">'
-                     f'<path d="M {k + 16} {dy} L {tip - 26} {dy}" stroke-dasharray="0.5 7"/>'
-                     f'<path d="M {tip - 30} {dy - w * 0.3:.1f} L {tip - 30} {dy + w * 0.3:.1f} M {tip - 36} {dy - w * 0.3:.1f} L {tip - 36} {dy + w * 0.3:.1f}"/></g>')
+            # a filled henna cap on the fingertip, two bands below it and a little vine of leaves
+            leaves = ''.join(f'<path d="M {x} {dy} q 5 -6 10 0 q -5 6 -10 0 Z" fill="{HENNA}" opacity="0.85"/>'
+                             for x in range(k + 22, tip - 40, 16))
+            henna = (f'<path d="{_finger(tip - 20, dy, 20, w * 0.9)}" fill="{HENNA}" opacity="0.85"/>'
+                     f'<g fill="none" stroke="{HENNA}" stroke-width="2" stroke-linecap="round" opacity="0.9">'
+                     f'<path d="M {k + 14} {dy} L {tip - 36} {dy}"/>'
+                     f'<path d="M {tip - 27} {dy - w * 0.32:.1f} L {tip - 27} {dy + w * 0.32:.1f} M {tip - 32} {dy - w * 0.34:.1f} L {tip - 32} {dy + w * 0.34:.1f}"/></g>'
+                     + leaves)
         body += (f'<g transform="rotate({turn} {k} {dy})">'
                  f'<path d="{_finger(k, dy, tip - k, w)}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2" stroke-linejoin="round"/>'
+                 f'<path d="M {k + 6} {dy + w * 0.3:.1f} L {tip - w * 0.6:.1f} {dy + w * 0.22:.1f}" stroke="{sk["SKS"]}" stroke-width="{w * 0.18:.1f}" stroke-linecap="round" opacity="0.45"/>'
+                 f'<path d="M {k + 6} {dy - w * 0.22:.1f} L {tip - w * 0.8:.1f} {dy - w * 0.18:.1f}" stroke="#FFFFFF" stroke-width="{w * 0.12:.1f}" stroke-linecap="round" opacity="0.35"/>'
                  f'<path d="M {(k + tip) / 2 - 6} {dy - w * 0.3:.1f} C {(k + tip) / 2} {dy - w * 0.1:.1f} {(k + tip) / 2} {dy + w * 0.1:.1f} {(k + tip) / 2 - 6} {dy + w * 0.3:.1f}" fill="none" stroke="{sk["SKO"]}" stroke-width="1.4" opacity="0.5"/>'
                  + henna + _nail(tip, dy, w, '#E0305A' if who == 'bride' else sk['SKH']) + '</g>')
     body += f'<path d="{back}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2" stroke-linejoin="round"/>'
@@ -82,7 +89,13 @@ def hand(who):
                  '<circle cx="-208" cy="-14" r="22"/><circle cx="-208" cy="-14" r="12"/>'
                  + ''.join(f'<path d="M {-208 + 22 * math.cos(a):.1f} {-14 + 22 * math.sin(a):.1f} Q {-208 + 34 * math.cos(a + 0.3):.1f} {-14 + 34 * math.sin(a + 0.3):.1f} {-208 + 30 * math.cos(a + 0.5):.1f} {-14 + 30 * math.sin(a + 0.5):.1f}"/>' for a in [i * math.pi / 4 for i in range(8)])
                  + '</g>'
-                 f'<circle cx="-208" cy="-14" r="4" fill="{HENNA}"/>')
+                 f'<circle cx="-208" cy="-14" r="4" fill="{HENNA}"/>'
+                 # a petal ring round the mandala and a lace band at the wrist
+                 + ''.join(f'<ellipse cx="{-208 + 40 * math.cos(a):.1f}" cy="{-14 + 40 * math.sin(a):.1f}" rx="7" ry="3.6" fill="{HENNA}" opacity="0.8" '
+                           f'transform="rotate({math.degrees(a):.0f} {-208 + 40 * math.cos(a):.1f} {-14 + 40 * math.sin(a):.1f})"/>'
+                           for a in [i * math.pi / 6 + 0.26 for i in range(12)] if -60 < -14 + 40 * math.sin(a) < 44)
+                 + f'<path d="M -252 -64 L -252 46" fill="none" stroke="{HENNA}" stroke-width="2.4" stroke-dasharray="2 5" stroke-linecap="round"/>'
+                 + ''.join(f'<path d="M -252 {y} q 8 5 0 10" fill="none" stroke="{HENNA}" stroke-width="1.8"/>' for y in range(-60, 40, 12)))
         # bangles and the choli's sleeve edge
         for i, x in enumerate(range(-330, -262, 11)):
             col = '#E0264A' if i % 2 == 0 else 'url(#gold)'
