@@ -4,9 +4,11 @@
 #include "scene/registry.h"
 #include "levels/card/card_make.h"
 #include "levels/dressup/dressup_scene.h"
+#include "levels/groom/groom_scene.h"
 #include "levels/makeup/makeup_scene.h"
 #include "levels/mehndi/mehndi_scene.h"
 #include "levels/ring/ring_make.h"
+#include "levels/ringwear/ringwear_scene.h"
 #include "levels/spa/spa_scene.h"
 #include "screens/level_screen.h"
 #include "screens/select_charactor.h"
@@ -25,6 +27,8 @@ void registerScenes() {
     eng::registerScene(SpaScene::kName, &SpaScene::createScene);
     eng::registerScene(MakeUpScene::kName, &MakeUpScene::createScene);
     eng::registerScene(DressUpScene::kName, &DressUpScene::createScene);
+    eng::registerScene(Boy_DressUp::kName, &Boy_DressUp::createScene);
+    eng::registerScene(Ring_Wear::kName, &Ring_Wear::createScene);
     eng::registerScene(HandScene::kName, &HandScene::createScene);
     eng::registerScene(LagScene::kName, &LagScene::createScene);
 }

@@ -16,8 +16,8 @@
 
 namespace {
 
-using game::card::decideSwipe;
-using game::card::Swipe;
+using game::decideSwipe;
+using game::Swipe;
 using Part = game::Card_Make::Part;
 
 TEST(CardSwipe, DecisionTable) {

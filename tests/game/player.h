@@ -123,6 +123,54 @@ struct Player {
         st.tap({710, 700}); // bangles 1
         st.tap({700, 60});  // tick
     }
+    // Level 8 as a new player dresses the groom: dress 2, turban 1, necklace 3, then shoes 5 from the
+    // column's second page and the desk's second page, then the tick.
+    void dressGroom() {
+        st.tap({65, 700});      // dress
+        st.tap({710, 520});     // dress 2
+        st.tap({65, 520});      // turban
+        st.tap({710, 700});     // turban 1
+        st.tap({65, 340});      // necklace
+        st.tap({710, 340});     // necklace 3
+        st.tap({60, 223});      // column page 2
+        st.tap({65, 700});      // shoes
+        st.tap({709.5f, 223});  // desk page 2
+        st.tap({710, 520});     // shoes 5
+        st.tap({700, 60});      // tick
+    }
+    // A ring dragged from its plate to its drop spot (one move a frame), then let go.
+    void dragRing(eng::Vec2 from, std::initializer_list<eng::Vec2> path) {
+        st.touchDown(from);
+        st.frames(1);
+        for (eng::Vec2 p : path) {
+            st.touchMove(p);
+            st.frames(1);
+        }
+        st.touchUp(*(path.end() - 1));
+        st.frames(1);
+    }
+    // A finger on the ring that slides it sideways and is lifted a frame later.
+    void slideRing(eng::Vec2 from, eng::Vec2 to) {
+        st.touchDown(from);
+        st.frames(1);
+        st.touchMove(to);
+        st.frames(1);
+        st.touchUp(to);
+        st.frames(1);
+    }
+    // Level 9 as the hand shows it: each ring dragged beside its finger and swiped onto it, then the
+    // couple's entrance waited out.
+    void exchangeRings() {
+        st.seconds(1.6f);
+        dragRing({570, 250}, {{480, 350}, {400, 460}});
+        st.seconds(0.2f);
+        slideRing({400, 510}, {340, 510});
+        st.seconds(4.1f);
+        dragRing({198, 250}, {{300, 350}, {420, 420}});
+        st.seconds(0.2f);
+        slideRing({420, 470}, {480, 470});
+        st.seconds(5.1f);
+    }
     game::MehndiScene* mehndi() const { return dynamic_cast<game::MehndiScene*>(st.scene()->children().front()); }
     // Opens a mehndi family's panel (1 design, 2 nails, 3 ring, 4 bangles or anklet) from whichever
     // shelf page shows, picks variant v (the panel's second page for 6 to 10) and closes it again.

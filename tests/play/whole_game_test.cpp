@@ -1,5 +1,5 @@
-// The whole game as a new player meets it, on a fresh store: from the launch through every level
-// that exists, in order; then a relaunch finds the unlocks kept.
+// The whole game as a new player meets it, on a fresh store: from the launch through every level,
+// in order, to the couple's photo; then a relaunch finds the unlocks kept.
 #include "player.h"
 #include "recording_activity.h"
 #include "stage.h"
@@ -7,6 +7,7 @@
 #include "core/store.h"
 #include "game.h"
 #include "levels/makeup/makeup_scene.h"
+#include "levels/ringwear/ringwear_scene.h"
 #include "scene/director.h"
 #include "shell/game_application.h"
 #include "shell/progress.h"
@@ -64,7 +65,7 @@ void playBothMehndiLevels(stage::Stage& st, Player& player) {
     EXPECT_EQ(st.sceneType(), game::sceneExists(game::SceneId::MakeUpScene) ? "MakeUpScene" : "LagScene");
 }
 
-TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelaunch) {
+TEST(WholeGame, ANewPlayerPlaysFromTheLaunchToTheCouplesPhotoAndTheUnlocksSurviveARelaunch) {
     RecordingActivity java;
     const auto data = std::filesystem::temp_directory_path() / ("marigold-game-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
@@ -124,7 +125,28 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         player.tapPicture("BG_BTN.png");
         player.tapPicture("next.png");
         st.seconds(1.0f);
-        EXPECT_EQ(st.sceneType(), game::sceneExists(game::SceneId::Boy_DressUp) ? "Boy_DressUp" : "DressUpScene");
+        ASSERT_EQ(st.sceneType(), "Boy_DressUp");
+
+        player.dressGroom();
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 9), 1);
+        player.tapPicture("next.png");
+        st.seconds(1.0f);
+        ASSERT_EQ(st.sceneType(), "Ring_Wear");
+        auto* rings = dynamic_cast<game::ScreenScene<game::Ring_Wear>*>(st.scene())->layer;
+        player.exchangeRings();
+        // The couple in the looks of the last three levels, and their photo.
+        EXPECT_EQ(rings->bride().layer(game::BrideLayer::Hair)->file(), "dressup_hair_2.png");
+        EXPECT_EQ(rings->bride().layer(game::BrideLayer::Bangles)->file(), "dressup_bottom_1.png");
+        EXPECT_TRUE(rings->bride().layer(game::BrideLayer::Bangles)->isVisible());
+        EXPECT_EQ(rings->groom().layer(game::GroomLayer::Dress)->file(), "boy_dress_2.png");
+        EXPECT_EQ(rings->groom().layer(game::GroomLayer::Shoes)->file(), "boy_shoes_5.png");
+        EXPECT_TRUE(rings->groom().layer(game::GroomLayer::Safa)->isVisible());
+        EXPECT_NEAR(rings->coupleGroom()->position().x, 150, 0.5f);
+        // The photo itself needs a GL context; what it holds is the ring exchange's own photo test.
+        st.clearSounds();
+        player.tapPicture("camera.png");
+        const auto heard = st.played();
+        EXPECT_NE(std::find(heard.begin(), heard.end(), "Camera.mp3"), heard.end());
     }
     {
         Launch again(data);
@@ -137,6 +159,7 @@ TEST(WholeGame, ANewPlayerFinishesEveryLevelThatExistsAndTheUnlocksSurviveARelau
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 6), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 7), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 8), 1);
+        EXPECT_EQ(game::CHAR_UNLOCK_LVL(2, 9), 1);
         EXPECT_EQ(game::CHAR_UNLOCK_LVL(1, 2), 0);
         EXPECT_EQ(game::SELECTED_CHAR, 1);
     }

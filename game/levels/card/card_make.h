@@ -5,7 +5,7 @@
 #include "chrome/level_scene.h"
 #include "levels/common/finger_tool.h"
 #include "levels/card/card_tables.h"
-#include "levels/card/swipe.h"
+#include "levels/common/swipe.h"
 
 #include <array>
 

@@ -1,9 +1,10 @@
-// The card's swipe decision: horizontal first, all comparisons strict, the same threshold both ways.
+// The swipe decision of the card and the ring exchange: horizontal first, all comparisons strict,
+// the same threshold both ways.
 #pragma once
 
 #include "core/geometry.h"
 
-namespace game::card {
+namespace game {
 
 enum class Swipe { None, Left, Right, Down, Up };
 
@@ -18,4 +19,4 @@ constexpr Swipe decideSwipe(eng::Vec2 start, eng::Vec2 current, float threshold)
     return Swipe::None;
 }
 
-} // namespace game::card
+} // namespace game

@@ -1,0 +1,242 @@
+"""The ring exchange's pictures (screen units, y down; each picture's centre is its game position):
+the two hands, the plate that brings a ring, the rings held up and lying on the plate, and the
+mandap behind them. The geometry lines up with the level's table (game/levels/ringwear):
+
+- RW_Woman1 (520 x 300, centre at game (130, 512)): the bride's left hand from the left edge, back
+  up, fingers pointing right, hennaed, bangles at the wrist. Her ring finger runs along picture y 157
+  (game 505); the ring's seat on it is picture x 390 (game 260), its tip x 480 (game 350), so the drop
+  spot at game 400 lies just past it.
+- RW_Man1 (520 x 300, centre at game (630, 512)): the groom's right hand from the right edge in his
+  sherwani cuff, pointing left. Ring finger along picture y 192 (game 470), seat x 130 (game 500),
+  tip x 60 (game 430), drop spot at game 420 just past it.
+- RW_Plate (380 x 170, centre line y 85): a gold thali seen from the front with a red cloth, petals,
+  a kumkum bowl and a diya; its little velvet cushion holds the ring at picture (182, 35), 198 from
+  the right edge and 50 above the centre line (the groom's copy is mirrored: 198 from the left).
+- the rings: 1 held up (upright: the band seen edge on, as it goes onto a finger), 2 lying on the
+  cushion (flat); the bride's with a big pink stone, the groom's a broad band with a small diamond.
+- RingWear_BG (768 x 1024, opaque): the mandap, calm in the middle where the hands meet and the
+  couple will stand.
+svg(kind=...)."""
+
+import math
+import random
+
+import figures_path  # noqa: F401
+import backdrop_kit as bk
+import festive as fx
+import svgkit as kit
+from fig_looks import SKIN
+from fig_paint import GOLD_DEFS, MARIGOLDS
+
+HENNA = '#8A2E12'
+
+
+def _finger(x0, y, length, width, tip_round=0.5):
+    """a finger along y from x0 (its knuckle) for length to the right: a capsule slightly thinner at the tip"""
+    w0, w1 = width / 2, width * 0.42
+    x1 = x0 + length
+    return (f'M {x0} {y - w0} C {x0 + length * 0.4:.1f} {y - w0 * 1.04:.1f} {x1 - w1 * 2:.1f} {y - w1:.1f} {x1 - w1:.1f} {y - w1:.1f} '
+            f'A {w1:.1f} {w1:.1f} 0 0 1 {x1 - w1:.1f} {y + w1:.1f} '
+            f'C {x1 - w1 * 2:.1f} {y + w1:.1f} {x0 + length * 0.4:.1f} {y + w0 * 1.04:.1f} {x0} {y + w0} Z')
+
+
+def _nail(x1, y, width, colour):
+    w = width * 0.3
+    return (f'<ellipse cx="{x1 - w * 1.5:.1f}" cy="{y}" rx="{w * 1.25:.1f}" ry="{w:.1f}" fill="{colour}" opacity="0.9"/>'
+            f'<ellipse cx="{x1 - w * 1.8:.1f}" cy="{y - w * 0.4:.1f}" rx="{w * 0.5:.1f}" ry="{w * 0.22:.1f}" fill="#FFFFFF" opacity="0.6"/>')
+
+
+def hand(who):
+    """the hand in a local frame: ring finger along y 0, pointing right, its tip at x 0; the arm goes
+    off to the left (x -560). Returns (defs, body)."""
+    sk = SKIN[1] if who == 'bride' else SKIN['groom']
+    fw = 27 if who == 'bride' else 33
+    defs = (kit.linear(f'h-skin', [(0, sk['SKL']), (0.5, sk['SKB']), (1, sk['SKS'])], 0, 0, 0, 1) +
+            kit.linear(f'h-arm', [(0, sk['SKL']), (0.45, sk['SKB']), (1, sk['SKS'])], 0, 0, 0, 1))
+    # (offset of the axis, knuckle x, tip x, width) for thumb side to little finger
+    fingers = [(-60, -165, -22, fw * 0.98, -5), (-30, -160, 8, fw * 1.02, -2), (0, -160, 0, fw, 0), (28, -150, -40, fw * 0.88, 6)]
+    body = ''
+    # arm and the back of the hand
+    arm = f'M -560 -70 C -420 -72 -330 -74 -250 -70 L -250 50 C -330 56 -420 58 -560 60 Z'
+    back = ('M -262 -66 C -230 -82 -190 -86 -160 -80 L -150 -76 C -140 -50 -140 30 -146 44 '
+            'C -180 52 -220 54 -262 50 Z')
+    thumb = 'M -240 -70 C -220 -100 -190 -112 -150 -112 C -130 -112 -126 -96 -140 -90 C -170 -86 -196 -76 -210 -60 Z'
+    body += f'<path d="{arm}" fill="url(#h-arm)" stroke="{sk["SKO"]}" stroke-width="2.2"/>'
+    body += f'<path d="{thumb}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2"/>'
+    for dy, k, tip, w, turn in fingers:
+        henna = ''
+        if who == 'bride':
+            # a filled henna cap on the fingertip, two bands below it and a little vine of leaves
+            leaves = ''.join(f'<path d="M {x} {dy} q 5 -6 10 0 q -5 6 -10 0 Z" fill="{HENNA}" opacity="0.85"/>'
+                             for x in range(k + 22, tip - 40, 16))
+            henna = (f'<path d="{_finger(tip - 20, dy, 20, w * 0.9)}" fill="{HENNA}" opacity="0.85"/>'
+                     f'<g fill="none" stroke="{HENNA}" stroke-width="2" stroke-linecap="round" opacity="0.9">'
+                     f'<path d="M {k + 14} {dy} L {tip - 36} {dy}"/>'
+                     f'<path d="M {tip - 27} {dy - w * 0.32:.1f} L {tip - 27} {dy + w * 0.32:.1f} M {tip - 32} {dy - w * 0.34:.1f} L {tip - 32} {dy + w * 0.34:.1f}"/></g>'
+                     + leaves)
+        body += (f'<g transform="rotate({turn} {k} {dy})">'
+                 f'<path d="{_finger(k, dy, tip - k, w)}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2" stroke-linejoin="round"/>'
+                 f'<path d="M {k + 6} {dy + w * 0.3:.1f} L {tip - w * 0.6:.1f} {dy + w * 0.22:.1f}" stroke="{sk["SKS"]}" stroke-width="{w * 0.18:.1f}" stroke-linecap="round" opacity="0.45"/>'
+                 f'<path d="M {k + 6} {dy - w * 0.22:.1f} L {tip - w * 0.8:.1f} {dy - w * 0.18:.1f}" stroke="#FFFFFF" stroke-width="{w * 0.12:.1f}" stroke-linecap="round" opacity="0.35"/>'
+                 f'<path d="M {(k + tip) / 2 - 6} {dy - w * 0.3:.1f} C {(k + tip) / 2} {dy - w * 0.1:.1f} {(k + tip) / 2} {dy + w * 0.1:.1f} {(k + tip) / 2 - 6} {dy + w * 0.3:.1f}" fill="none" stroke="{sk["SKO"]}" stroke-width="1.4" opacity="0.5"/>'
+                 + henna + _nail(tip, dy, w, '#E0305A' if who == 'bride' else sk['SKH']) + '</g>')
+    body += f'<path d="{back}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2" stroke-linejoin="round"/>'
+    body += f'<path d="M -160 -80 C -150 -40 -150 20 -150 44" fill="none" stroke="url(#h-skin)" stroke-width="8"/>'
+    body += ''.join(f'<path d="M -166 {dy - 8} C -160 {dy - 4} -160 {dy + 4} -166 {dy + 8}" fill="none" stroke="{sk["SKO"]}" stroke-width="1.2" opacity="0.45"/>' for dy, *_ in fingers[1:])
+    if who == 'bride':
+        # henna on the back of the hand and up the fingers
+        body += (f'<g fill="none" stroke="{HENNA}" stroke-width="2.2" stroke-linecap="round" opacity="0.9">'
+                 '<circle cx="-208" cy="-14" r="22"/><circle cx="-208" cy="-14" r="12"/>'
+                 + ''.join(f'<path d="M {-208 + 22 * math.cos(a):.1f} {-14 + 22 * math.sin(a):.1f} Q {-208 + 34 * math.cos(a + 0.3):.1f} {-14 + 34 * math.sin(a + 0.3):.1f} {-208 + 30 * math.cos(a + 0.5):.1f} {-14 + 30 * math.sin(a + 0.5):.1f}"/>' for a in [i * math.pi / 4 for i in range(8)])
+                 + '</g>'
+                 f'<circle cx="-208" cy="-14" r="4" fill="{HENNA}"/>'
+                 # a petal ring round the mandala and a lace band at the wrist
+                 + ''.join(f'<ellipse cx="{-208 + 40 * math.cos(a):.1f}" cy="{-14 + 40 * math.sin(a):.1f}" rx="7" ry="3.6" fill="{HENNA}" opacity="0.8" '
+                           f'transform="rotate({math.degrees(a):.0f} {-208 + 40 * math.cos(a):.1f} {-14 + 40 * math.sin(a):.1f})"/>'
+                           for a in [i * math.pi / 6 + 0.26 for i in range(12)] if -60 < -14 + 40 * math.sin(a) < 44)
+                 + f'<path d="M -252 -64 L -252 46" fill="none" stroke="{HENNA}" stroke-width="2.4" stroke-dasharray="2 5" stroke-linecap="round"/>'
+                 + ''.join(f'<path d="M -252 {y} q 8 5 0 10" fill="none" stroke="{HENNA}" stroke-width="1.8"/>' for y in range(-60, 40, 12)))
+        # bangles and the choli's sleeve edge
+        for i, x in enumerate(range(-330, -262, 11)):
+            col = '#E0264A' if i % 2 == 0 else 'url(#gold)'
+            body += (f'<rect x="{x}" y="-80" width="9" height="142" rx="4.5" fill="#5A1020" opacity="0.35" transform="translate(2 3)"/>'
+                     f'<rect x="{x}" y="-80" width="9" height="142" rx="4.5" fill="{col}" stroke="#8A5A10" stroke-width="1"/>')
+        body += ('<path d="M -560 -84 L -400 -84 C -392 -40 -392 30 -400 76 L -560 76 Z" fill="#B8143E" stroke="#6E0A24" stroke-width="2"/>'
+                 '<path d="M -400 -84 C -392 -40 -392 30 -400 76" fill="none" stroke="url(#gold)" stroke-width="10"/>')
+    else:
+        body += ('<path d="M -560 -92 L -290 -92 C -280 -40 -280 40 -290 82 L -560 82 Z" fill="#F3DDA4" stroke="#9A7430" stroke-width="2"/>'
+                 '<path d="M -560 -92 L -290 -92 C -280 -40 -280 40 -290 82 L -560 82 Z" fill="url(#g-brocade)" opacity="0.8"/>'
+                 '<path d="M -290 -92 C -280 -40 -280 40 -290 82" fill="none" stroke="#8A5A10" stroke-width="16"/>'
+                 '<path d="M -290 -92 C -280 -40 -280 40 -290 82" fill="none" stroke="url(#gold)" stroke-width="12"/>')
+    return defs, body
+
+
+BROCADE = '''<pattern id="g-brocade" width="26" height="26" patternUnits="userSpaceOnUse">
+    <path d="M 13 5 C 16 9 16 13 13 17 C 10 13 10 9 13 5 Z" fill="#D9B25C" opacity="0.75"/></pattern>'''
+
+
+def hand_svg(who):
+    d, body = hand(who)
+    if who == 'bride':
+        w, h, at = 520, 300, 'translate(480 157)'
+    else:
+        w, h, at = 520, 300, 'translate(60 192) scale(-1 1)'
+    return kit.doc(w, h, f'<g transform="{at}">{body}</g>', GOLD_DEFS + BROCADE + d, centred=False)
+
+
+# ------------------------------------------------------------------ the plate
+def plate_svg():
+    w, h = 380, 170
+    rnd = random.Random(4)
+    defs = (kit.linear('p-rim', [(0, '#FFF3B8'), (0.4, '#F4C03E'), (1, '#A86E14')]) +
+            kit.radial('p-cloth', [(0, '#E8303A'), (1, '#8E0A14')], 0.5, 0.4, 0.7) +
+            kit.radial('p-velvet', [(0, '#FF5A7A'), (1, '#8E0A2E')], 0.4, 0.3, 0.8) + kit.blur('p-soft', 3))
+    petals = ''.join(f'<ellipse cx="{rnd.uniform(40, 340):.0f}" cy="{rnd.uniform(70, 130):.0f}" rx="7" ry="4" '
+                     f'transform="rotate({rnd.uniform(0, 180):.0f} {0} {0})" fill="{rnd.choice(["#FF8A1F", "#FFC928", "#FF6FA0"])}" opacity="0.95"/>'
+                     for _ in range(0))
+    pts = [(rnd.uniform(50, 330), rnd.uniform(72, 128)) for _ in range(26)]
+    pts = [(x, y) for x, y in pts if (x - 182) ** 2 / 60 ** 2 + (y - 42) ** 2 / 30 ** 2 > 1]
+    petals = ''.join(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="7" ry="4" transform="rotate({rnd.uniform(0, 180):.0f} {x:.0f} {y:.0f})" '
+                     f'fill="{rnd.choice(["#FF8A1F", "#FFC928", "#FF6FA0", "#FFFFFF"])}" stroke="#8A2A10" stroke-width="0.6"/>' for x, y in pts)
+    scallops = ''.join(f'<circle cx="{190 + 182 * math.cos(a):.1f}" cy="{90 + 66 * math.sin(a):.1f}" r="5" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="0.8"/>'
+                       for a in [i * 2 * math.pi / 40 for i in range(40)])
+    body = f'''
+  <ellipse cx="190" cy="104" rx="184" ry="62" fill="#3A0A10" opacity="0.3" filter="url(#p-soft)"/>
+  <ellipse cx="190" cy="90" rx="182" ry="66" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="2"/>
+  {scallops}
+  <ellipse cx="190" cy="88" rx="160" ry="54" fill="url(#p-cloth)" stroke="#8A5A10" stroke-width="2"/>
+  <ellipse cx="190" cy="88" rx="146" ry="46" fill="none" stroke="#F4C03E" stroke-width="2.4" stroke-dasharray="8 6"/>
+  {petals}
+  <!-- kumkum bowl and a diya at the front -->
+  <ellipse cx="96" cy="116" rx="22" ry="10" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="1.4"/>
+  <ellipse cx="96" cy="113" rx="16" ry="6" fill="#D80E2A"/>
+  <path d="M 262 112 C 262 126 306 126 306 112 Z" fill="#C8602A" stroke="#8A3A14" stroke-width="1.4"/>
+  <path d="M 284 110 C 278 100 282 90 284 84 C 288 92 292 100 284 110 Z" fill="#FFD24A" stroke="#E2452A" stroke-width="1"/>
+  <!-- the velvet cushion that holds the ring -->
+  <ellipse cx="182" cy="50" rx="52" ry="22" fill="#5A0A1E" opacity="0.35" filter="url(#p-soft)"/>
+  <path d="M 130 44 C 130 24 234 24 234 44 C 234 62 130 62 130 44 Z" fill="url(#p-velvet)" stroke="#6E0A24" stroke-width="2"/>
+  <path d="M 140 40 C 160 30 204 30 224 40" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.4"/>
+  <g fill="url(#p-rim)" stroke="#8A5A10" stroke-width="0.8"><circle cx="130" cy="44" r="4"/><circle cx="234" cy="44" r="4"/></g>'''
+    return kit.doc(w, h, body, GOLD_DEFS + defs, centred=False)
+
+
+# ------------------------------------------------------------------ rings
+def ring_svg(who, state):
+    """state 1 held up (upright, the band edge on), 2 lying on the cushion"""
+    defs = (kit.linear('r-band', [(0, '#FFF6C8'), (0.4, '#F4C03E'), (0.75, '#C7861A'), (1, '#FFE58A')], 0, 0, 1, 0) +
+            kit.radial('r-pink', [(0, '#FFE6F0'), (0.45, '#FF5A9A'), (1, '#A8124E')], 0.35, 0.3, 0.8) +
+            kit.radial('r-diamond', [(0, '#FFFFFF'), (0.6, '#E4F2FF'), (1, '#9AB4D8')], 0.35, 0.3, 0.8))
+    bride = who == 'bride'
+    band = 6 if bride else 9
+    if state == 1:
+        w, h = (56, 84) if bride else (60, 84)
+        cx, cy, rx, ry = w / 2, 50, 9 if bride else 11, 22 if bride else 24
+        back = f'<path d="M {cx} {cy - ry} C {cx - rx * 1.6} {cy - ry} {cx - rx * 1.6} {cy + ry} {cx} {cy + ry}" fill="none" stroke="#A86E14" stroke-width="{band * 0.6}" opacity="0.7"/>'
+        front = (f'<path d="M {cx} {cy - ry} C {cx + rx * 1.6} {cy - ry} {cx + rx * 1.6} {cy + ry} {cx} {cy + ry}" fill="none" stroke="#8A5A10" stroke-width="{band + 2}"/>'
+                 f'<path d="M {cx} {cy - ry} C {cx + rx * 1.6} {cy - ry} {cx + rx * 1.6} {cy + ry} {cx} {cy + ry}" fill="none" stroke="url(#r-band)" stroke-width="{band}"/>')
+        gem_at = (cx + 2, cy - ry - 6)
+    else:
+        w, h = (64, 48) if bride else (66, 46)
+        cx, cy, rx, ry = w / 2, 30, 22 if bride else 24, 9
+        back = (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="#8A5A10" stroke-width="{band + 2}"/>'
+                f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="url(#r-band)" stroke-width="{band}"/>')
+        front = f'<path d="M {cx - rx + 4} {cy + 3} C {cx - rx * 0.5} {cy + ry} {cx + rx * 0.5} {cy + ry} {cx + rx - 4} {cy + 3}" fill="none" stroke="#FFFFFF" stroke-width="1.6" opacity="0.7"/>'
+        gem_at = (cx, cy - ry - 4)
+    gx, gy = gem_at
+    if bride:
+        gem = (f'<path d="M {gx - 8} {gy + 8} L {gx - 5} {gy + 2} L {gx + 5} {gy + 2} L {gx + 8} {gy + 8} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/>'
+               f'<path d="M {gx} {gy - 14} L {gx + 11} {gy - 4} L {gx} {gy + 6} L {gx - 11} {gy - 4} Z" fill="url(#r-pink)" stroke="#7A0A3A" stroke-width="1.2"/>'
+               f'<path d="M {gx - 11} {gy - 4} L {gx + 11} {gy - 4} M {gx} {gy - 14} L {gx - 4} {gy - 4} L {gx} {gy + 6} M {gx} {gy - 14} L {gx + 4} {gy - 4} L {gx} {gy + 6}" fill="none" stroke="#FFFFFF" stroke-width="0.8" opacity="0.7"/>'
+               f'<use xlink:href="#twinkle" transform="translate({gx + 8} {gy - 12}) scale(0.55)"/>')
+    else:
+        gem = (f'<circle cx="{gx}" cy="{gy + 4}" r="6" fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/>'
+               f'<circle cx="{gx}" cy="{gy + 3}" r="4.2" fill="url(#r-diamond)" stroke="#6A7A9A" stroke-width="0.8"/>'
+               f'<use xlink:href="#twinkle" transform="translate({gx + 6} {gy - 3}) scale(0.45)"/>')
+    body = back + front + gem
+    return kit.doc(w, h, body, GOLD_DEFS + defs, centred=False)
+
+
+# ------------------------------------------------------------------ the mandap
+def background_svg():
+    W, H = 768, 1024
+    defs = (kit.linear('b-wall', [(0, '#FFE0EC'), (0.55, '#FFF0E4'), (1, '#FFE6C8')]) +
+            kit.radial('b-glow', [(0, '#FFFDF4', 0.95), (0.6, '#FFF6E4', 0.5), (1, '#FFF6E4', 0)], 0.5, 0.5, 0.5) +
+            kit.linear('b-floor', [(0, '#F4B86A'), (1, '#C97A3A')]) +
+            kit.linear('b-canopy', [(0, '#B8143E'), (0.5, '#E0305A'), (1, '#8E0A2E')], 0, 0, 1, 0) +
+            kit.linear('b-pillar', [(0, '#C7861A'), (0.4, '#FFE58A'), (1, '#A86E14')], 0, 0, 1, 0))
+    swags = ''.join(f'<path d="M {x} 120 Q {x + 48} 176 {x + 96} 120" fill="url(#b-canopy)" stroke="url(#gold)" stroke-width="5"/>'
+                    for x in range(0, 768, 96))
+    pillars = ''.join(f'<rect x="{x}" y="120" width="34" height="780" fill="url(#b-pillar)" stroke="#8A5A10" stroke-width="2"/>'
+                      f'<rect x="{x - 8}" y="880" width="50" height="26" fill="url(#b-pillar)" stroke="#8A5A10" stroke-width="2"/>'
+                      + fx.strand(x + 17, 130, 860, 0.8, 22, seed=x) for x in (30, 704))
+    body = f'''
+  <rect width="{W}" height="{H}" fill="url(#b-wall)"/>
+  <rect width="{W}" height="{H}" fill="url(#k-damask)" opacity="0.3"/>
+  <ellipse cx="384" cy="560" rx="360" ry="470" fill="url(#b-glow)"/>
+  {fx.bokeh(26, (80, 200, 690, 800), 7)}
+  <path d="M 0 900 L 768 900 L 768 1024 L 0 1024 Z" fill="url(#b-floor)"/>
+  <path d="M 0 900 L 768 900" stroke="#8A4A1A" stroke-width="4"/>
+  {bk.rangoli(384, 980, 90, ('#E0305A', '#FFC928', '#3EBA6E', '#FF7A45'), seed=2)}
+  {pillars}
+  <rect x="0" y="0" width="{W}" height="124" fill="url(#b-canopy)"/>
+  <path d="M 0 120 L 768 120" stroke="url(#gold)" stroke-width="10"/>
+  {swags}
+  {fx.garland((0, 150), (384, 260), (768, 150), 0.9, seed=8)}
+  {bk.brass_lantern(200, 124, 200, 0.7)}{bk.brass_lantern(568, 124, 200, 0.7)}
+  {''.join(fx.diya(x, 930, 1.3) for x in (120, 648))}
+  {fx.petals(24, (40, 910, 728, 1020), 6)}'''
+    return kit.doc(W, H, body, GOLD_DEFS + MARIGOLDS + bk.DEFS + bk.damask('k-damask', '#FFFFFF')
+                   + fx.FESTIVE_DEFS.replace(GOLD_DEFS + MARIGOLDS, '') + defs, centred=False)
+
+
+def svg(kind):
+    if kind == 'bg':
+        return background_svg()
+    if kind in ('bride_hand', 'groom_hand'):
+        return hand_svg(kind.split('_')[0])
+    if kind == 'plate':
+        return plate_svg()
+    if kind.startswith('ring'):  # ring_bride_1
+        _, who, state = kind.split('_')
+        return ring_svg(who, int(state))
+    raise ValueError(f'no ring-exchange picture {kind!r}')
