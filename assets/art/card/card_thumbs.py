@@ -120,6 +120,16 @@ def colour_blob(c, r):
     return d, body
 
 
+def colour_swatch(c):
+    """colour c as the tile shows it: a glossy drop of the ink beside "Aa" written in it, with the
+    card wording's own halo and edge, so the child sees what the colour does to the words"""
+    d, blob = colour_blob(c, 17)
+    wd, edge = wording.paints(c)
+    ink = wording.Ink(edge, 6)
+    ink.text(16, 15, 'Aa', 44)
+    return d + wd, f'<g transform="translate(-38 -4)">{blob}</g>' + ink.render()
+
+
 def topper_on_card(t, k):
     """topper t rising over the top of a little card, as it shows on the card"""
     card = ('<rect x="-150" y="76" width="300" height="120" rx="14" fill="#FFF6EE" stroke="#E9B04A" stroke-width="5"/>'
@@ -186,7 +196,7 @@ def variant(kind, v, w, h):
         d, body = wording.block(v, 1, halo=6)
         body = f'<g transform="translate(0 -6) scale(0.38)">{body}</g>'
     else:
-        d, body = colour_blob(v, 30)
+        d, body = colour_swatch(v)
     return strip_tile.tile(w, h, body, d)
 
 

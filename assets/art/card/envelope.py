@@ -2,7 +2,7 @@
 
   part=open    CM_FoldCover11: the open envelope, its flap up, seen from the flap side
   part=front   CM_FoldCoverUP: only the pocket's flaps, drawn over the card sliding in
-  part=closed  CM_FoldCover12: the sealed envelope
+  part=closed  CM_FoldCover12: the sealed envelope, a little smaller over its drop shadow
   part=fold1   CM_FoldCard1: the card folded once (a generic cover, not the player's design)
   part=fold2   CM_FoldCard2: the card folded twice, upright
 
@@ -63,6 +63,23 @@ def trim(d, w=3.0):
 def ground_shadow():
     return (f'<rect x="{n(-PX + 4)}" y="{n(PTOP + 10)}" width="{n(2 * PX - 8)}" height="{n(PBOT - PTOP - 6)}" rx="10" '
             f'fill="{pal.SHADOW}" opacity="0.32" filter="url(#e-soft)" transform="translate(2 3)"/>')
+
+
+SEALED_K, SEALED_SHIFT = 0.94, (-3.0, -4.0)
+"""the sealed envelope is drawn a little smaller, about the pocket's middle, and nudged up and left,
+so its drop shadow has canvas to fall on"""
+
+
+def sealed(body):
+    """body (the sealed envelope) shrunk by SEALED_K over a soft drop shadow to its lower right, so
+    waiting at the post office it reads as lying on the wall and grille rather than stuck in them"""
+    k, (dx, dy) = SEALED_K, SEALED_SHIFT
+    my = (PTOP + PBOT) / 2
+    x0, x1 = -PX * k + dx, PX * k + dx
+    y0, y1 = my + (PTOP - my) * k + dy, my + (PBOT - my) * k + dy
+    shadow = (f'<rect x="{n(x0 + 8)}" y="{n(y0 + 9)}" width="{n(x1 - x0)}" height="{n(y1 - y0)}" rx="12" '
+              f'fill="{pal.SHADOW}" opacity="0.62" filter="url(#e-soft)"/>')
+    return shadow + f'<g transform="translate({n(dx)} {n(my + dy)}) scale({n(k)}) translate(0 {n(-my)})">{body}</g>'
 
 
 def back_wall():
@@ -216,7 +233,7 @@ def svg(**args):
     elif part == 'front':
         body = flaps()
     elif part == 'closed':
-        body = ground_shadow() + back_wall() + flaps() + closed_flap() + seal(0, SEAL_Y - 6, 30)
+        body = sealed(ground_shadow() + back_wall() + flaps() + closed_flap() + seal(0, SEAL_Y - 6, 30))
     elif part == 'fold1':
         body = card_cover(w - 24, h - 26, 'top')
     else:

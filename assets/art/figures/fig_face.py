@@ -398,16 +398,18 @@ def brows(pal):
 </g>''', pal)
 
 
-def lips(pal, natural=False):
+def lips(pal, natural=False, gloss=True):
+    """the lips over the open smile; gloss adds the white catch-lights of a glossed lip"""
     g = 'url(#c-lipN)' if natural else 'url(#c-lip)'
     o = '@LNO@' if natural else '@LPO@'
     lid = 'lips_natural' if natural else 'lips'
+    shine = ('<path d="M 374 601.5 C 379 603 389 603 394 601.5" fill="none" stroke="#FFFFFF" stroke-width="2.2" stroke-linecap="round" opacity="0.7"/>'
+             '<ellipse cx="367" cy="566" rx="4.5" ry="1.4" fill="#FFFFFF" opacity="0.55"/>') if gloss else ''
     return P(f'''
 <g id="{lid}"><g transform="translate(383 571) scale(1.22 1.06) translate(-383 -578)">
   <path d="{LIP_UP}" fill="{g}" stroke="{o}" stroke-width="1.5" stroke-linejoin="round"/>
   <path d="{LIP_LO}" fill="{g}" stroke="{o}" stroke-width="1.5" stroke-linejoin="round"/>
-  <path d="M 374 601.5 C 379 603 389 603 394 601.5" fill="none" stroke="#FFFFFF" stroke-width="2.2" stroke-linecap="round" opacity="0.7"/>
-  <ellipse cx="367" cy="566" rx="4.5" ry="1.4" fill="#FFFFFF" opacity="0.55"/>
+  {shine}
 </g></g>''', pal)
 
 

@@ -76,8 +76,8 @@ TEMPLE_L = ('M 188 316 C 204 306 232 300 258 302 C 244 314 234 330 228 350 C 222
 
 
 def mouth(pal):
-    """his open smile's lips in a warm natural colour"""
-    return F.lips(pal, natural=True).replace(MOUTH_T, MOUTH_G)
+    """his open smile's lips: a shade darker than his skin, matt"""
+    return F.lips(pal, natural=True, gloss=False).replace(MOUTH_T, MOUTH_G)
 
 
 def head_pieces(pal, eyes='open', big_eyes=False):
@@ -177,7 +177,7 @@ def _legs():
     """churidar legs: each tapers from the thigh to the ankle, a light down its front and a shade on
     its inner side, knee creases, and rucked gathers above the ankle that bulge the outline"""
     out = ''
-    for outer, inner, side in ((( 326, 344, 346), (383, 376, 374), -1), ((442, 426, 424), (385, 392, 394), 1)):
+    for outer, inner, side in (((326, 344, 346), (382, 370, 369), -1), ((442, 426, 424), (386, 398, 399), 1)):
         o = _leg_edge(*outer, 2.6 * side)
         i = _leg_edge(*inner, -2.2 * side)
         d = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in o) + ' L ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in reversed(i)) + ' Z'

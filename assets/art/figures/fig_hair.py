@@ -112,8 +112,9 @@ TOP = ('M 188 438 C 166 422 154 386 156 340 C 160 224 246 108 384 102 C 522 108 
        'C 489 262 440 252 384 254 C 328 252 279 262 245 292 C 221 320 209 358 207 402 C 206 418 200 430 188 438 Z')
 
 
-def top_hair(part_x):
-    """the smooth top over the scalp, parted at part_x; clumps, sheen and strands follow the parting"""
+def top_hair(part_x, slant=12):
+    """the smooth top over the scalp, parted at part_x, the parting leaning slant to her left by the
+    hairline; clumps, sheen and strands follow the parting"""
     sl = ['M {p} 150 C 330 158 264 200 240 270', 'M {p} 196 C 326 204 270 240 248 300', 'M {p} 120 C 300 126 230 180 204 280']
     sr = ['M {p} 150 C 440 158 504 200 528 270', 'M {p} 196 C 442 204 498 240 520 300', 'M {p} 120 C 468 126 538 180 564 280']
     strands = ''.join(f'<path d="{d.format(p=part_x)}"/>' for d in sl + sr)
@@ -132,7 +133,7 @@ def top_hair(part_x):
       <path d="M {part_x - 36} 132 C 304 146 270 178 252 222"/><path d="M {part_x + 40} 132 C 464 146 498 178 516 222"/>
     </g>
   </g>
-  <path d="M {part_x} 108 C {part_x - 2} 160 {part_x + 4} 210 {part_x + 12} 252" fill="none" stroke="@SKC@" stroke-width="3" stroke-linecap="round"/>
+  <path d="M {part_x} 108 C {part_x - slant / 6:g} 160 {part_x + slant / 3:g} 210 {part_x + slant} 252" fill="none" stroke="@SKC@" stroke-width="3" stroke-linecap="round"/>
   <g fill="none" stroke="@HRD@" stroke-width="1.7" stroke-linecap="round" opacity="0.85">
     <path d="M 222 330 C 217 344 215 358 216 370"/><path d="M 546 330 C 551 344 553 358 552 370"/>
   </g>'''
@@ -162,45 +163,45 @@ def _b2_backhair():
     return f'<path d="{B2_BACKHAIR}" fill="url(#c-hairBack)" stroke="@HRO@" stroke-width="3"/>'
 
 
-BUN = (664, 424, 62)
-"""bride 2's bun: centre and radius, high behind her left ear and standing out past it, clear of the
-earring"""
+BUN = (626, 548, 46)
+"""bride 2's bun: centre and radius, low at the nape behind her left earring, its inner side tucked
+under the back hair and behind the jaw and neck"""
 
 
 def _b2_bun():
-    """a bun of coiled hair: rings of twisted locks, each with its own shine, round a glossy centre, a
-    full ring of jasmine (a gajra) round it with a short trail below, and a rose on top"""
+    """a knot of coiled hair in her own navy: three locks wound round each other, each a crescent with
+    a dark groove and a shine along its back, and a gajra of white buds ringing it"""
     import math
     cx, cy, r = BUN
-    # the coil: a spiral groove from the rim to the middle, a sheen riding each turn
-    spiral = []
-    for k in range(0, 2 * 360 + 181, 12):
-        t = k / (2 * 360 + 180)
-        rr = r * (0.92 - 0.8 * t)
-        a = math.radians(k - 150)
-        spiral.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    coil = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in spiral)
-    ring = [(cx + (r + 2) * math.cos(math.radians(a)), cy + (r + 2) * math.sin(math.radians(a))) for a in range(0, 360, 20)]
-    trail = [(cx + 18 + 3 * k, cy + r + 8 + 15 * k) for k in range(1, 4)]
-    gajra = ''.join(f'<use xlink:href="#jasmine" transform="translate({x:.1f} {y:.1f}) rotate({i * 41 % 360}) scale(1.55)"/>'
-                    for i, (x, y) in enumerate(ring + trail))
-    buds = ''.join(f'<circle cx="{cx + (r + 2) * math.cos(math.radians(a)):.1f}" cy="{cy + (r + 2) * math.sin(math.radians(a)):.1f}" r="3.2"/>'
-                   for a in range(10, 360, 20))
-    cord = 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in [(cx + 16, cy + r + 4)] + trail)
+
+    def arc(rr, a0, a1, dx=0.0, dy=0.0, n=18):
+        pts = [(cx + dx + rr * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+                cy + dy + rr * 0.86 * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+        return 'M ' + ' L '.join(f'{x:.1f} {y:.1f}' for x, y in pts)
+
+    # the locks: each winds most of the way round, starting further round and further in than the last
+    locks = [(r * 0.98, 150, 400, 0, 0), (r * 0.68, 250, 520, 3, -2), (r * 0.38, 10, 300, 4, -3)]
+    grooves = ''.join(f'<path d="{arc(rr, a0, a1, dx, dy)}"/>' for rr, a0, a1, dx, dy in locks[1:])
+    grooves += f'<path d="{arc(r * 0.84, 200, 330, 1, 1)}"/>'
+    shines = ''.join(f'<path d="{arc(rr - 6, a0 + 40, a0 + 170, dx, dy)}"/>' for rr, a0, a1, dx, dy in locks)
+    ring = [(cx + (r + 3) * math.cos(math.radians(a)), cy + (r + 3) * 0.86 * math.sin(math.radians(a))) for a in range(0, 360, 24)]
+    gajra = ''.join(f'<use xlink:href="#jasmine" transform="translate({x:.1f} {y:.1f}) rotate({i * 41 % 360}) scale(1.2)"/>'
+                    for i, (x, y) in enumerate(ring))
+    buds = ''.join(f'<ellipse cx="{cx + (r + 3) * math.cos(math.radians(a)):.1f}" cy="{cy + (r + 3) * 0.86 * math.sin(math.radians(a)):.1f}" rx="3.4" ry="4.6" '
+                   f'transform="rotate({a + 90} {cx + (r + 3) * math.cos(math.radians(a)):.1f} {cy + (r + 3) * 0.86 * math.sin(math.radians(a)):.1f})"/>'
+                   for a in range(12, 360, 24))
     return f'''
-    <circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#v-bun)" stroke="@HRO@" stroke-width="3"/>
-    <clipPath id="v-bunClip"><circle cx="{cx}" cy="{cy}" r="{r + 1}"/></clipPath>
+    <ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{r * 0.86:.1f}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="3"/>
+    <clipPath id="v-bunClip"><ellipse cx="{cx}" cy="{cy}" rx="{r}" ry="{r * 0.86:.1f}"/></clipPath>
     <g clip-path="url(#v-bunClip)">
-      <path d="{coil}" fill="none" stroke="@HRO@" stroke-width="7" stroke-linecap="round" stroke-linejoin="round" opacity="0.7"/>
-      <path d="{coil}" fill="none" stroke="@HRS@" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round" transform="translate(-5 -6)"/>
-      <path d="{coil}" fill="none" stroke="#FFFFFF" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round" opacity="0.35" transform="translate(-7 -8)"/>
-      <path d="M {cx - 50} {cy - 14} C {cx - 42} {cy - 46} {cx - 14} {cy - 60} {cx + 16} {cy - 58}" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.3"/>
+      <ellipse cx="{cx - 8}" cy="{cy - 10}" rx="{r * 0.8:.1f}" ry="{r * 0.6:.1f}" fill="url(#c-sheenL)" opacity="0.5"/>
+      <g fill="none" stroke="@HRO@" stroke-width="3.2" stroke-linecap="round" stroke-linejoin="round">{grooves}</g>
+      <g fill="none" stroke="@HRS@" stroke-width="5" stroke-linecap="round" stroke-linejoin="round" opacity="0.9">{shines}</g>
+      <g fill="none" stroke="#FFFFFF" stroke-width="1.8" stroke-linecap="round" opacity="0.45" transform="translate(-1 -1.5)">{shines}</g>
     </g>
-    <path d="{cord}" fill="none" stroke="#3E9C55" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>
-    <circle cx="{cx}" cy="{cy}" r="{r + 2}" fill="none" stroke="#3E9C55" stroke-width="3"/>
+    <path d="{arc(r + 3, 0, 360, n=40)} Z" fill="none" stroke="#3E9C55" stroke-width="2.6"/>
     {gajra}
-    <g fill="#FFFBEF" stroke="#D6CDBA" stroke-width="0.8">{buds}</g>
-    <use xlink:href="#rose" transform="translate({cx - 18} {cy - r - 2}) scale(0.85)"/>'''
+    <g fill="#FFFBEF" stroke="#D6CDBA" stroke-width="0.8">{buds}</g>'''
 
 
 def _b2_crown():
@@ -274,40 +275,85 @@ def _b3_backhair():
 B3_BACKHAIR = _b3_backhair()
 
 
-def wave_lock(x0, flip=False):
-    """a long lock falling from the ear over the shoulder in open S-waves: it swells and narrows with
-    each wave, a shine sits on every crest, and the end turns up in a curl"""
+def _wave_lock_shape(x0, flip=False, top=440):
+    """(outline, centres, half widths, ys) of a long lock falling in open S-waves from sheet y top to
+    the chest: it swells and narrows with each wave and the end turns up in a curl. A lock that starts
+    above the ear (top < 440) begins as a narrow rounded tip and keeps straight until the jaw, so it
+    can lie inside the top hair and grow out of it."""
     import math
     s = -1 if flip else 1
     y0, y1 = 440, 830
-    ys = list(range(y0, y1 + 1, 8))
-    cxs = [x0 + s * _wave_x(y, y0 + 26, 20) for y in ys]
-    ws = [30 + 12 * math.sin(min(1, (y - y0) / 60) * math.pi / 2) - 14 * max(0, (y - 740) / 90) for y in ys]
+    ys = list(range(top, y1 + 1, 8))
+    ramp = lambda y: min(1, max(0, (y - 400) / 80)) if top < y0 else 1
+    cxs = [x0 + s * (_wave_x(y, y0 + 26, 20) * ramp(y) + 8 * max(0, (y0 - y) / (y0 - top + 1e-9)) * (top < y0)) for y in ys]
+    ws = [(30 + 12 * math.sin(min(1, max(0, y - y0) / 60) * math.pi / 2) - 14 * max(0, (y - 740) / 90)
+           - (8 * (y0 - y) / (y0 - top) if y < y0 else 0)) for y in ys]
     left = [(cx - w, y) for cx, w, y in zip(cxs, ws, ys)]
     right = [(cx + w, y) for cx, w, y in zip(cxs, ws, ys)]
     ex, ey = cxs[-1], ys[-1]
-    d = ('M ' + ' L '.join(f'{x:.1f} {y}' for x, y in left)
-         + f' C {ex - 10 * s:.1f} {ey + 22} {ex + 22 * s:.1f} {ey + 22} {ex + 20 * s:.1f} {ey + 4} '
-         + ' L '.join(f'{x:.1f} {y}' for x, y in reversed(right)) + ' Z')
-    if flip:
+    cap = ''
+    if top < y0:  # a rounded tip, hidden inside the top hair
+        cap = f' C {right[0][0]:.1f} {top - 24} {left[0][0]:.1f} {top - 24} {left[0][0]:.1f} {top} Z'
+    if not flip:
+        d = ('M ' + ' L '.join(f'{x:.1f} {y}' for x, y in left)
+             + f' C {ex - 10:.1f} {ey + 22} {ex + 22:.1f} {ey + 22} {ex + 20:.1f} {ey + 4} '
+             + ' L '.join(f'{x:.1f} {y}' for x, y in reversed(right)))
+    else:
         d = ('M ' + ' L '.join(f'{x:.1f} {y}' for x, y in right)
              + f' C {ex + 10:.1f} {ey + 22} {ex - 22:.1f} {ey + 22} {ex - 20:.1f} {ey + 4} '
-             + ' L '.join(f'{x:.1f} {y}' for x, y in reversed(left)) + ' Z')
-    # a shine on each crest (where the lock turns towards the light) and strand lines along it
+             + ' L '.join(f'{x:.1f} {y}' for x, y in reversed(left)))
+        if cap:
+            cap = f' C {left[0][0]:.1f} {top - 24} {right[0][0]:.1f} {top - 24} {right[0][0]:.1f} {top} Z'
+    return d + (cap or ' Z'), cxs, ws, ys
+
+
+def _wave_lock_details(x0, flip=False, top=440, clear_below=0):
+    """the strands along a lock and a shine on each crest (where it turns towards the light); crests
+    above clear_below are left bare so nothing of the lock shows round the earring hung over it"""
+    s = -1 if flip else 1
+    y0, y1 = 440, 830
+    _, cxs, ws, ys = _wave_lock_shape(x0, flip, top)
     shines, strands = '', ''
     for k in range(4):
         yc = y0 + 26 + WAVE[1] * k + (0 if s > 0 else WAVE[1] // 2) - 8
         if yc + 40 > y1:
             break
+        if yc - 40 < clear_below:
+            continue
         pts = [(x0 + s * _wave_x(y, y0 + 26, 20) - 4, y) for y in range(yc - 40, yc + 44, 8)]
         shines += '<path d="M ' + ' L '.join(f'{x:.1f} {y}' for x, y in pts) + '"/>'
     for off in (-11, 9):
-        pts = [(cx + off * w / 30, y) for cx, w, y in zip(cxs, ws, ys) if y < y1 - 20]
+        pts = [(cx + off * w / 30, y) for cx, w, y in zip(cxs, ws, ys) if max(y0, clear_below) <= y < y1 - 20]
         strands += '<path d="M ' + ' L '.join(f'{x:.1f} {y}' for x, y in pts) + '"/>'
-    return (f'<path d="{d}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.6" stroke-linejoin="round"/>'
-            f'<g fill="none" stroke="@HRO@" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" opacity="0.4">{strands}</g>'
+    return (f'<g fill="none" stroke="@HRO@" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" opacity="0.4">{strands}</g>'
             f'<g fill="none" stroke="@HRS@" stroke-width="6" stroke-linecap="round" stroke-linejoin="round" opacity="0.8">{shines}</g>'
             f'<g fill="none" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round" stroke-linejoin="round" opacity="0.35" transform="translate(-2 -3)">{shines}</g>')
+
+
+def wave_lock(x0, flip=False):
+    """a long lock falling from the ear over the shoulder in open S-waves, outlined on its own"""
+    d = _wave_lock_shape(x0, flip)[0]
+    return (f'<path d="{d}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.6" stroke-linejoin="round"/>'
+            + _wave_lock_details(x0, flip))
+
+
+LOCKS_3 = ((178, False), (590, True))
+"""bride 3's two front locks: the lock's middle at the ear and whether it is the mirrored one"""
+
+
+def _b3_front():
+    """her top hair and both locks as one mass of hair: every piece is outlined first and filled over
+    after, so only the outline of the whole shows and the waves grow out of the crown at the temples;
+    the strands and shines keep below the earrings"""
+    locks = [_wave_lock_shape(x, f, top=330)[0] for x, f in LOCKS_3]
+    outline = ''.join(f'<path d="{d}"/>' for d in [TOP] + locks)
+    fills = ''.join(f'<path d="{d}"/>' for d in locks)
+    top = top_hair(366).replace('stroke="@HRO@" stroke-width="3" stroke-linejoin="round"/>\n  <clipPath id="v-topClip">',
+                                'stroke="none"/>\n  <clipPath id="v-topClip">', 1)
+    assert 'stroke="none"' in top
+    details = ''.join(_wave_lock_details(x, f, top=330, clear_below=580) for x, f in LOCKS_3)
+    return (f'<g fill="@HRO@" stroke="@HRO@" stroke-width="5.5" stroke-linejoin="round">{outline}</g>'
+            f'<g fill="url(#c-hair)">{fills}</g>' + top + details)
 
 
 def _b3_back():
@@ -363,14 +409,13 @@ BRAID = Hairstyle(
     body_front=_braid_body())
 
 BUN_AND_VEIL = Hairstyle(
-    closeup=('  <g mask="url(#c-behind)">' + _b2_veil_closeup() + _b2_backhair() + '  </g>\n'
-             + '  <g mask="url(#c-earFront)">' + _b2_bun() + '  </g>\n' + top_hair(346) + _b2_crown()),
-    head_back=_b2_backhair() + _b2_bun(),
-    head_front=top_hair(346) + _b2_crown(),
+    closeup=('  <g mask="url(#c-behind)">' + _b2_veil_closeup() + _b2_bun() + _b2_backhair() + '  </g>\n'
+             + top_hair(384, slant=0) + _b2_crown()),
+    head_back=_b2_bun() + _b2_backhair(),
+    head_front=top_hair(384, slant=0) + _b2_crown(),
     body_behind=_b2_veil_body())
 
 WAVES = Hairstyle(
-    closeup=('  <g mask="url(#c-behind)">' + _b3_back() + '  </g>\n' + top_hair(366)
-             + wave_lock(178) + wave_lock(590, flip=True) + _b3_pin()),
+    closeup=('  <g mask="url(#c-behind)">' + _b3_back() + '  </g>\n' + _b3_front() + _b3_pin()),
     head_back=_b3_back(),
-    head_front=top_hair(366) + wave_lock(178) + wave_lock(590, flip=True) + _b3_pin())
+    head_front=_b3_front() + _b3_pin())

@@ -60,7 +60,7 @@ PAL = {
                   HRL='#3A2216', HRD='#1E120C', HRX='#120A06', HRO='#0E0704', HRS='#7A4A2E',
                   IRL='#A8703E', IRM='#5A3018', IRD='#1E0D05',
                   ESD='#000000', ESL='#000000', BLU='#F07A8A', BLO='0.16',
-                  LPL='#D98A80', LPD='#B8605C', LPO='#8E4038', LNL='#D98A80', LND='#B8605C', LNO='#8E4038',
+                  LPL='#C98466', LPD='#A8624A', LPO='#7E4630', LNL='#C98466', LND='#A8624A', LNO='#7E4630',
                   BSD='#C9A050', BSL='#FFF6DE', BSB='#F3DDA4', BSO='#9A7430',
                   DPL='#D8285A', DPD='#7E0C2E', DPO='#5E0820',
                   LSH='#1E0F08', BRW='#24140C', BRL='#3A2416',

@@ -12,6 +12,64 @@ def P(s, pal):
         s = s.replace('@' + k + '@', str(v))
     return s
 
+def _rose():
+    """the rose, origin centre, radius 15: two leaves, an outer ring of five scalloped petals and an
+    inner ring of three, each petal a cupped lobe with a darker rim and a lit lip, round a spiral bud"""
+    def lobe(a, d, r, notch):
+        # a petal centred d from the middle at angle a: a round lobe whose outer edge dips at the
+        # middle (the scallop) and whose inner end tucks under the petals above it
+        ca, sa = _math.cos(a), _math.sin(a)
+        def at(u, v):  # u along the petal's axis, v across it
+            return f'{u * ca - v * sa:.2f} {u * sa + v * ca:.2f}'
+        o = d + r
+        return (f'M {at(d - r * 0.6, -r * 0.8)} C {at(d + r * 0.2, -r * 1.25)} {at(o, -r * 0.95)} {at(o - notch, -r * 0.05)} '
+                f'C {at(o, r * 0.95)} {at(d + r * 0.2, r * 1.25)} {at(d - r * 0.6, r * 0.8)} '
+                f'C {at(d - r * 0.9, r * 0.3)} {at(d - r * 0.9, -r * 0.3)} {at(d - r * 0.6, -r * 0.8)} Z')
+
+    def lip(a, d, r):
+        ca, sa = _math.cos(a), _math.sin(a)
+        p = lambda u, v: f'{u * ca - v * sa:.2f} {u * sa + v * ca:.2f}'
+        return f'M {p(d + r * 0.55, -r * 0.7)} C {p(d + r * 0.95, -r * 0.3)} {p(d + r * 0.95, r * 0.3)} {p(d + r * 0.55, r * 0.7)}'
+
+    outer = [(_math.radians(-90 + 72 * k + 20), 6.2, 7.8) for k in range(5)]
+    inner = [(_math.radians(-90 + 120 * k - 30), 2.6, 5.6) for k in range(3)]
+    petals = ''.join(f'<path d="{lobe(a, d, r, 1.4)}" fill="url(#rosePetal)" stroke="#7A0C24" stroke-width="1.3" stroke-linejoin="round"/>'
+                     f'<path d="{lip(a, d, r)}" fill="none" stroke="#FF9AB0" stroke-width="1.3" stroke-linecap="round" opacity="0.9"/>'
+                     for a, d, r in outer)
+    petals += ''.join(f'<path d="{lobe(a, d, r, 1.0)}" fill="url(#rosePetalIn)" stroke="#7A0C24" stroke-width="1.2" stroke-linejoin="round"/>'
+                      f'<path d="{lip(a, d, r)}" fill="none" stroke="#FFB3C4" stroke-width="1.1" stroke-linecap="round" opacity="0.9"/>'
+                      for a, d, r in inner)
+    spiral = []
+    for i in range(0, 29):
+        t = i / 28
+        a = _math.radians(40 + 600 * t)
+        rr = 4.4 * (1 - t) + 0.4
+        spiral.append(f'{rr * _math.cos(a):.2f} {rr * _math.sin(a) - 0.6:.2f}')
+    return f'''
+  <radialGradient id="rosePetal" cx="0.5" cy="0.5" r="0.6" fx="0.5" fy="0.35">
+    <stop offset="0" stop-color="#F2587A"/>
+    <stop offset="0.7" stop-color="#D81F47"/>
+    <stop offset="1" stop-color="#A3112F"/>
+  </radialGradient>
+  <radialGradient id="rosePetalIn" cx="0.5" cy="0.4" r="0.6">
+    <stop offset="0" stop-color="#FF7E98"/>
+    <stop offset="1" stop-color="#D0203F"/>
+  </radialGradient>
+  <!-- rose, origin centre, radius 15 -->
+  <symbol id="rose" overflow="visible">
+    <path d="M 8 9 C 20 9 28 17 27 25 C 17 25 9 19 8 9 Z" fill="#47A85E" stroke="#1E6B33" stroke-width="1.2"/>
+    <path d="M -9 8 C -20 12 -24 22 -22 28 C -12 26 -7 18 -9 8 Z" fill="#3E9C55" stroke="#1E6B33" stroke-width="1.2"/>
+    <circle r="9" fill="#8E0F2B"/>
+    {petals}
+    <circle cy="-0.6" r="4.6" fill="#E23A5E" stroke="#7A0C24" stroke-width="1.1"/>
+    <path d="M {' L '.join(spiral)}" fill="none" stroke="#7A0C24" stroke-width="1.3" stroke-linecap="round" stroke-linejoin="round"/>
+  </symbol>
+'''
+
+
+_ROSE = _rose()
+
+
 GOLD_DEFS = '''
   <linearGradient id="gold" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="#FFF3B8"/>
@@ -86,15 +144,7 @@ GOLD_DEFS = '''
     </g>
     <circle r="1.8" fill="#F6D66B"/>
   </symbol>
-  <!-- rose, origin centre, radius 15 -->
-  <symbol id="rose" overflow="visible">
-    <path d="M 8 9 C 20 9 28 17 27 25 C 17 25 9 19 8 9 Z" fill="#47A85E" stroke="#1E6B33" stroke-width="1.2"/>
-    <path d="M -9 8 C -20 12 -24 22 -22 28 C -12 26 -7 18 -9 8 Z" fill="#3E9C55" stroke="#1E6B33" stroke-width="1.2"/>
-    <circle r="15" fill="url(#ruby)" stroke="#7A0C24" stroke-width="1.6"/>
-    <path d="M -10 -1 C -9 -11 9 -11 10 -1 C 8 8 -8 8 -10 -1 Z" fill="#F2587A" stroke="#7A0C24" stroke-width="1.3"/>
-    <path d="M -4 -1 C -3 -6 4 -6 4 -1 C 3 2 -2 3 -3 0" fill="none" stroke="#7A0C24" stroke-width="1.4" stroke-linecap="round"/>
-    <path d="M -11 -7 C -8 -12 -2 -13 2 -12" fill="none" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round" opacity="0.6"/>
-  </symbol>
+''' + _ROSE + '''
 '''
 
 

@@ -423,7 +423,8 @@ def heart_d(cx, cy, r):
 
 def stone(r, v):
     """stone v of ring r on its own, with no cup of its own: it sits on the band's top, and the chosen
-    setting draws what holds it. The bride's stones are round and fancy, the groom's square-cut, bold
+    setting draws what holds it (the bride's round stones bring the claw tips over their rims, which
+    no setting under them could draw). The bride's stones are round and fancy, the groom's square-cut, bold
     and angular; no shape is shared between the two rings."""
     g = ring(r)
     cx, cy, sr = AXIS_X, g['stone_y'], g['stone_r']
@@ -463,8 +464,10 @@ def stone(r, v):
             out.append(facets_poly(pts, (cx, cy + sr * 0.15), edge, 0.5))
         elif v == 3:    # a twelve-facet brilliant diamond
             out.append(facets_round(cx, cy, sr, edge, 12))
+            out.append(claw_tips(cx, cy, sr))
         else:           # a round ruby
             out.append(facets_round(cx, cy, sr, edge))
+            out.append(claw_tips(cx, cy, sr))
     else:
         if v == 1:      # a cushion-cut ruby: a square with soft, rounded sides
             out.append(facets_poly(cushion_pts(cx, cy, sr * 1.02, 0.35), (cx, cy), edge, 0.55))
@@ -515,6 +518,23 @@ def stone(r, v):
                    f'{n(cx)} {n(cy - sr * 0.68)}" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-linecap="round" opacity="0.7"/>')
         out.append(glint(cx + sr * 0.42, cy - sr * 0.48, 0.85))
     return defs + common_defs(), ''.join(out)
+
+
+def claw_tips(cx, cy, sr, count=6):
+    """the gold tips of the claws that grip a round stone, bent over its rim: drawn with the stone,
+    since every setting lies under it, so whichever setting holds it the stone looks held"""
+    out = []
+    for i in range(count):
+        a = math.radians(-90 + 360.0 * (i + 0.5) / count)
+        ca, sa = math.cos(a), math.sin(a)
+        x, y = cx + sr * ca, cy + sr * sa
+        rot = math.degrees(a) - 90    # the tip points in, over the stone
+        out.append(f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)})">'
+                   '<path d="M -5 4 C -5.5 -3 -3.5 -9 0 -9.5 C 3.5 -9 5.5 -3 5 4 C 2 5.5 -2 5.5 -5 4 Z" '
+                   'fill="url(#j-goldBall)" stroke="#7A4C08" stroke-width="1.2" stroke-linejoin="round"/>'
+                   '<path d="M -1.8 -6 C -1 -7.6 1 -7.6 1.8 -6" fill="none" stroke="#FFFFFF" stroke-width="1.2" '
+                   'stroke-linecap="round" opacity="0.8"/></g>')
+    return ''.join(out)
 
 
 def star_d(x, y, r, points=5):
@@ -737,6 +757,12 @@ def groom_setting(v):
         out.append(kit.twinkle(cx + s + 26, cy - 6, 0.6, opacity=1.0))
     elif v == 3:    # a signet: a broad flat plate with an engraved border and rivets, on flared shoulders
         w, h = sr * 1.45, sr * 1.3
+        # the shank thickens into a solid gold saddle under the plate, so no band shows a gap there
+        out.append(f'<path d="{arc_band(AXIS_X, RING_CY, R + 10, R - t - 3, -90 - 38, -90 + 38)}" fill="url(#{gold})" '
+                   f'stroke="{edge}" stroke-width="1.8" stroke-linejoin="round"/>'
+                   f'<path d="M {n(AXIS_X + (R + 4) * math.cos(math.radians(-124)))} {n(RING_CY + (R + 4) * math.sin(math.radians(-124)))} '
+                   f'A {n(R + 4)} {n(R + 4)} 0 0 1 {n(AXIS_X + (R + 4) * math.cos(math.radians(-56)))} {n(RING_CY + (R + 4) * math.sin(math.radians(-56)))}" '
+                   'fill="none" stroke="#FFF3B8" stroke-width="1.6" opacity="0.8"/>')
         for s in (-1, 1):
             bx, by = on_band(r, -90 + s * 34, 0.0)
             d = (f'M {n(cx + s * w * 0.7)} {n(cy + h - 4)} C {n(cx + s * w * 1.05)} {n(cy + h + 6)} {n(bx - s * 4)} {n(by - 10)} '

@@ -26,10 +26,17 @@ def shown_stone(r):
 
 
 def plain_top(r):
-    """the upper arc of a plain gold band, for a setting to sit on"""
+    """the upper arc of a plain gold band, for a setting to sit on; its two legs fade out above the
+    band's widest point, so the tile shows a ring going on rather than a band cut off"""
     g = rm.ring(r)
-    return (f'<path d="{rm.arc_band(rm.AXIS_X, rm.RING_CY, g["R"], g["R"] - g["t"], -180, 0)}" fill="url(#j-gold)" '
-            'stroke="#7A4C08" stroke-width="1.6"/>')
+    y0, y1 = rm.RING_CY - g['R'] * 0.55, rm.RING_CY - 4
+    return (f'<linearGradient id="t-legFade" gradientUnits="userSpaceOnUse" x1="0" y1="{n(y0)}" x2="0" y2="{n(y1)}">'
+            '<stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient>'
+            f'<mask id="t-legs" maskUnits="userSpaceOnUse" x="0" y="0" width="768" height="1024">'
+            f'<rect x="0" y="0" width="768" height="{n(y0)}" fill="#FFFFFF"/>'
+            f'<rect x="0" y="{n(y0)}" width="768" height="{n(y1 - y0)}" fill="url(#t-legFade)"/></mask>'
+            f'<path d="{rm.arc_band(rm.AXIS_X, rm.RING_CY, g["R"], g["R"] - g["t"], -180, 0)}" fill="url(#j-gold)" '
+            'stroke="#7A4C08" stroke-width="1.6" mask="url(#t-legs)"/>')
 
 
 def content(r, kind, v):
@@ -42,7 +49,7 @@ def content(r, kind, v):
         return d, around(rm.AXIS_X, g['stone_y'] + 8, 0.64, body)
     d, body = rm.setting(r, v)
     sd, sb = shown_stone(r)
-    return d + sd, around(rm.AXIS_X, g['stone_y'] + 38, 0.42, plain_top(r) + body + sb)
+    return d + sd, around(rm.AXIS_X, g['stone_y'] + 62, 0.35, plain_top(r) + body + sb)
 
 
 def category(r, v):
