@@ -521,9 +521,9 @@ def bindi(n):
 # ------------------------------------------------------------------ nose ring (her left nostril)
 # (kind, ring radius, stone, chain)
 NATHS = [('stud', 0, 'diamond', False), ('hoop', 13, 'ruby', False), ('nath', 16, 'ruby', True), ('pearls', 14, 'pink', False),
-         ('flower', 0, 'pink', False), ('hoop', 11, 'emerald', True), ('crescent', 15, 'ruby', False), ('cluster', 0, 'emerald', False),
-         ('stud', 0, 'ruby', False), ('double', 12, 'sapphire', False), ('pearls', 17, 'ruby', True), ('crescent', 13, 'emerald', True),
-         ('flower', 0, 'turquoise', True), ('bell', 0, 'amethyst', False), ('bignath', 20, 'sapphire', True)]
+         ('flower', 0, 'pink', False), ('leaf', 0, 'emerald', True), ('crescent', 15, 'ruby', False), ('cluster', 0, 'emerald', False),
+         ('starpin', 0, 'ruby', False), ('double', 12, 'sapphire', False), ('dropring', 12, 'ruby', True), ('heart', 0, 'emerald', True),
+         ('sun', 0, 'turquoise', True), ('bell', 0, 'amethyst', False), ('bignath', 20, 'sapphire', True)]
 
 
 def nathdi(n):
@@ -533,10 +533,30 @@ def nathdi(n):
     if chain:
         d = 'M 423 500 C 470 498 536 470 566 392'
         b += gold_line(d, 2.4, dotted=True) + beads([(452, 496), (490, 484), (522, 462), (548, 430)], 3.2, 'url(#pearl)', '#C9B79A', 0.7)
+        if r == 0:  # a pin: the chain runs on to it
+            b += gold_line(f'M {x - 4} {y - 9} C {x + 4} {y - 6} {x + 8} {y - 8} 424 500', 2.4, dotted=True)
     if kind == 'stud':
         b += setting(x - 6, y - 10, 4.2, st)
     elif kind == 'flower':
         b += flower(x - 6, y - 10, 11, STONES[st], 'url(#goldBall)', 6)
+    elif kind == 'leaf':  # a gold leaf pin with a stone down its middle
+        b += (f'<path d="M {x - 14} {y - 4} C {x - 12} {y - 16} {x - 2} {y - 20} {x + 4} {y - 18} C {x + 2} {y - 8} {x - 6} {y - 2} {x - 14} {y - 4} Z" '
+              f'fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/><path d="M {x - 13} {y - 5} L {x + 2} {y - 17}" stroke="#8A5A10" stroke-width="0.8"/>'
+              + gem(x - 5, y - 11, 3, st))
+    elif kind == 'starpin':  # a little gold star pin with a stone at its heart
+        b += f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="1" stroke-linejoin="round">{star(x - 6, y - 10, 10)}</g>' + gem(x - 6, y - 10, 3.2, st)
+    elif kind == 'heart':  # a gold heart pin set with a stone
+        b += (f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="0.5">{heart(x - 6, y - 10, 1.9)}</g>'
+              f'<g fill="url(#m-{st})">{heart(x - 6, y - 10.6, 1.15)}</g>')
+    elif kind == 'sun':  # a sunburst pin, gold rays round a stone
+        rays = ''.join(f'<path d="M {n_(x - 6 + 5 * math.cos(a))} {n_(y - 10 + 5 * math.sin(a))} L {n_(x - 6 + 11 * math.cos(a))} {n_(y - 10 + 11 * math.sin(a))}"/>'
+                       for a in [i * math.pi / 6 for i in range(12)])
+        b += f'<g stroke="#C7861A" stroke-width="2.4" stroke-linecap="round">{rays}</g>' + setting(x - 6, y - 10, 4, st)
+    elif kind == 'dropring':  # a fine ring with one big stone drop hanging from its lowest point
+        b += (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 1.12:.1f}" fill="none" stroke="#8A5A10" stroke-width="4"/>'
+              f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 1.12:.1f}" fill="none" stroke="url(#goldH)" stroke-width="2"/>'
+              + beads([(x, y + r * 1.12 + 2)], 2.6, 'url(#goldBall)') + gem(x, y + r * 1.12 + 12, 5.5, st, 'drop')
+              + f'<circle cx="{x - 13}" cy="{y - 13}" r="3.2" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>')
     elif kind == 'cluster':  # a stone ringed by tiny pearls, a wee drop under it
         b += (beads([(x - 6 + 8.5 * math.cos(a), y - 10 + 8.5 * math.sin(a)) for a in [i * math.pi / 4 for i in range(8)]], 2.3, 'url(#pearl)', '#C9B79A', 0.5)
               + setting(x - 6, y - 10, 4, st) + gold_line(f'M {x - 6} {y - 1} L {x - 6} {y + 3}', 0.8) + gem(x - 6, y + 7, 2.6, st, 'drop'))
@@ -798,7 +818,7 @@ def necklace(n):
 # ------------------------------------------------------------------ tikka (the parting, y 118..252, pendant below)
 TIKKAS = [('drop', 'ruby', False), ('round', 'emerald', True), ('moon', 'ruby', False), ('sun', 'pink', True),
           ('flower', 'ruby', False), ('square', 'emerald', False), ('heart', 'pink', True), ('peacock', 'sapphire', False),
-          ('layered', 'ruby', True), ('pearl', 'diamond', False), ('paisley', 'emerald', True), ('round', 'amethyst', False),
+          ('layered', 'ruby', True), ('pearl', 'diamond', False), ('paisley', 'emerald', True), ('triad', 'amethyst', False),
           ('lotus', 'ruby', False), ('bell', 'ruby', True), ('star', 'emerald', True)]
 
 
@@ -835,6 +855,9 @@ def tikka(n):
     elif shape == 'paisley':  # a mango-shaped pendant, its tip curling to the side
         b += (f'<path d="M 386 256 C 408 264 414 302 386 308 C 362 306 358 284 370 274 C 378 268 386 266 386 256 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.8"/>'
               + gem(386, 288, 7, st) + _fringe([(386, 306)], 5))
+    elif shape == 'triad':  # a gold triangle, point down, set with three stones
+        b += (f'<path d="M 362 262 L 406 262 L 384 304 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="2" stroke-linejoin="round"/>'
+              + gem(373, 270, 4.6, st) + gem(395, 270, 4.6, st) + gem(384, 288, 5.4, 'ruby') + _fringe([(384, 304)], 4))
     elif shape == 'lotus':  # five gold petals opening upward round a stone
         petals = ''.join(f'<ellipse cx="384" cy="282" rx="7" ry="16" transform="rotate({d} 384 298)"/>' for d in (-64, 64, -32, 32, 0))
         b += (gold_line('M 384 255 L 384 272', 1.4) + f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4" stroke-linejoin="round">{petals}</g>'
@@ -1032,7 +1055,7 @@ DRAW = {'hair': hair, 'eyes': irises, 'eye_shadow': eye_shadow, 'eyelash': eyela
 # where each family sits on the sheet: (x, y, w, h) around the item, for thumbnails
 REGION = {'hair': (120, 60, 528, 800), 'eyes': (240, 374, 110, 76), 'eye_shadow': (206, 330, 172, 120),
           'eyelash': (214, 344, 140, 110), 'close_eyelash': (196, 380, 166, 80), 'eyebrow': (252, 314, 86, 56),
-          'blush': (230, 470, 130, 96), 'lips': (334, 548, 98, 66), 'erring': (148, 478, 84, 104),
+          'blush': (230, 470, 130, 96), 'lips': (334, 548, 98, 66), 'erring': (138, 476, 104, 126),
           'necklace': (270, 684, 228, 236), 'bindi': (362, 318, 50, 50), 'nathdi': (386, 476, 56, 60),
           'tikka': (330, 196, 108, 124)}
 
