@@ -703,7 +703,7 @@ NECKLACES = [('ruby', [(96, 'gold', 6.5)], 'drop', 'ruby'),
              ('kundan', [], 'kundan', 'emerald'),
              (None, [(80, 'coin', 7), (110, 'coin', 8)], 'round', 'ruby'),
              (None, [(100, 'chain', 3.4)], 'heart', 'pink'),
-             (None, [(64, 'gold', 4.6), (90, 'gold', 5.2), (116, 'gold', 5.8)], None, 'ruby'),
+             ('hasli', [], None, 'ruby'),
              ('pink', [], 'flowers', 'pink'),
              (None, [(110, 'gold', 4.4)], 'peacock', 'sapphire'),
              (None, [(54, 'emerald', 3.4), (76, 'pearl', 3.4), (98, 'emerald', 3.8)], 'medallion', 'emerald'),
@@ -752,7 +752,12 @@ def necklace(n):
                          f'<circle cx="{n_(x)}" cy="{n_(y + r * 0.6)}" r="{r * 0.55:.1f}" fill="none" stroke="#B8751A" stroke-width="1"/>' for x, y in pts[::2])
         else:
             b += ''.join(setting(x, y, r, kind) for x, y in pts[::2])
-    if choker == 'kundan':  # a broad collar of gold set with square stones, a fringe of drops under it
+    if choker == 'hasli':  # a rigid polished gold torque, engraved, with a knob at each end
+        b += (f'<path d="M 326 698 C 340 782 428 782 442 698 L 430 700 C 420 756 348 756 338 700 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="2"/>'
+              + f'<path d="M 334 706 C 348 770 420 770 434 706" fill="none" stroke="#B8751A" stroke-width="1.4" stroke-dasharray="1.5 4" stroke-linecap="round"/>'
+              + f'<path d="M 346 730 C 362 752 380 756 392 756" fill="none" stroke="#FFF6C8" stroke-width="2.4" stroke-linecap="round" opacity="0.7"/>'
+              + beads([(332, 696), (436, 696)], 6, 'url(#goldBall)') + beads([(332, 696), (436, 696)], 2.4, f'url(#m-{pst})', '#7A0C24'))
+    elif choker == 'kundan':  # a broad collar of gold set with square stones, a fringe of drops under it
         b += (f'<path d="M 330 694 C 344 760 424 760 438 694 L 456 704 C 442 792 326 792 312 704 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="2"/>')
         outer = curve_points(((320, 708), (338, 780), (430, 780), (448, 708)), 11)
         inner = curve_points(((334, 702), (350, 756), (418, 756), (434, 702)), 7)
