@@ -994,7 +994,7 @@ def _extra(kind, o, s):
         return (_braid(pts, 66, 44, 46, 'url(#m-hair)', o, s) + beads(pts[1:-1], 3.4, 'url(#pearl)', '#C9B79A', 0.7)
                 + beads([(560, 840)], 7, 'url(#pearl)', '#C9B79A', 0.7))
     if kind == 'bun_high':  # high on the crown on her right, clear of the side desk and the next button
-        return _bun(222, 150, 54, o, s)
+        return _bun(220, 124, 58, o, s)
     if kind == 'bun_low':  # at the nape, peeping out beside her right jaw
         return f'<g mask="url(#m-earFront)">{_bun(184, 562, 40, o, s, jasmine=False)}</g>' + flower(164, 532, 11, '#FFFFFF', '#F4E9C8', 6) + \
             flower(152, 554, 8, '#FFFFFF', '#F4E9C8', 5)
