@@ -1,7 +1,9 @@
 """The makeup shelf's tool desks: one tool a category on a round button (a gold rim round a blush-white
 face), drawn round (0, 0) with the tool about 80 units tall. Argument: tool = comb | lens | palette |
 mascara | pencil | blush | lipstick | earrings | bust | bindi | ringbox | tikka.
-The canvas keeps neighbouring desks and the shelf arrows apart (one touch, one desk)."""
+The canvas keeps neighbouring desks and the shelf arrows apart (one touch, one desk). Optional
+disc = dx,dy moves the button off the canvas centre (pixels, y down), for a desk whose place in the
+level is fixed but whose button should line up with the others on its page."""
 
 import figures_path  # noqa: F401
 from fig_paint import GOLD_DEFS
@@ -70,13 +72,20 @@ def lipstick():
             '<rect x="-7" y="0" width="4.5" height="26" rx="2" fill="#FFFFFF" opacity="0.5"/></g>')
 
 
-def earring_stand():
-    return ('<path d="M -30 34 L 30 34 L 22 28 L -22 28 Z" fill="#B5651D" stroke="#6B3A10" stroke-width="1.6"/>'
-            '<path d="M 0 28 L 0 -26" stroke="#B5651D" stroke-width="5" stroke-linecap="round"/>'
-            '<path d="M -30 -22 C -18 -30 18 -30 30 -22" fill="none" stroke="#B5651D" stroke-width="5" stroke-linecap="round"/>'
-            + ''.join(f'<g transform="translate({x} -18)"><path d="M 0 0 L 0 6" stroke="#C7861A" stroke-width="1.6"/>'
-                      '<path d="M -9 20 C -9 10 -5 6 0 6 C 5 6 9 10 9 20 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/>'
-                      '<circle cx="0" cy="24" r="3" fill="url(#ruby)"/></g>' for x in (-22, 22)))
+def earring_card():
+    """a pair of jhumkas pinned through a little pink jewellery card"""
+    def jhumka(x):
+        pearls = ''.join(f'<circle cx="{x - 12 + i * 4}" cy="13" r="2.3" fill="#FFFFFF" stroke="#C9B79A" stroke-width="0.6"/>' for i in range(7))
+        return (f'<circle cx="{x}" cy="-26" r="6" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1.2"/>'
+                f'<circle cx="{x}" cy="-26" r="3" fill="url(#ruby)"/>'
+                f'<path d="M {x} -20 L {x} -12" stroke="#8A5A10" stroke-width="2.4"/>'
+                f'<path d="M {x - 13} 11 C {x - 13} -4 {x - 7} -13 {x} -13 C {x + 7} -13 {x + 13} -4 {x + 13} 11 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>'
+                f'<path d="M {x - 10} 3 C {x - 4} 0 {x + 4} 0 {x + 10} 3" fill="none" stroke="#E0264A" stroke-width="2.6" stroke-linecap="round"/>'
+                f'<path d="M {x - 5} -8 C {x - 3} -10 {x + 1} -10 {x + 3} -9" fill="none" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round" opacity="0.6"/>'
+                + pearls + f'<path d="M {x} 16 C {x + 4} 21 {x + 4} 26 {x} 28 C {x - 4} 26 {x - 4} 21 {x} 16 Z" fill="url(#ruby)" stroke="#7A0C24" stroke-width="1"/>')
+    return ('<rect x="-38" y="-38" width="76" height="74" rx="10" fill="#F48FB1" stroke="#C2185B" stroke-width="2.4"/>'
+            '<rect x="-32" y="-32" width="64" height="62" rx="7" fill="none" stroke="#FFFFFF" stroke-width="1.4" stroke-dasharray="3 3" opacity="0.8"/>'
+            + jhumka(-17) + jhumka(17))
 
 
 def bust():
@@ -112,20 +121,22 @@ def tikka_icon():
 
 
 TOOLS = {'comb': comb, 'lens': lens, 'palette': palette, 'mascara': mascara, 'pencil': pencil, 'blush': blush_compact,
-         'lipstick': lipstick, 'earrings': earring_stand, 'bust': bust, 'bindi': bindi_card, 'ringbox': ringbox,
+         'lipstick': lipstick, 'earrings': earring_card, 'bust': bust, 'bindi': bindi_card, 'ringbox': ringbox,
          'tikka': tikka_icon}
 
 
 def svg(**args):
     w, h = kit.canvas(__file__, args)
     tool = TOOLS[args['tool']]()
-    r = min(w, h) / 2 - 8
     defs = (GOLD_DEFS + kit.radial('d-face', [(0, '#FFFFFF'), (0.6, '#FFF1F5'), (1, '#F6CFDD')], 0.4, 0.3, 0.8) +
             kit.linear('d-rim', [(0, '#FFF3B8'), (0.45, '#F4C03E'), (1, '#C7861A')]) + kit.blur('d-shadow', 3.5) +
             kit.gloss_defs())
-    body = (f'<ellipse cy="6" rx="{r}" ry="{r - 2}" fill="#5A2A10" opacity="0.4" filter="url(#d-shadow)"/>'
+    dx, dy = (float(v) for v in args.get('disc', '0,0').split(','))
+    r = min(w - 2 * abs(dx), h - 2 * abs(dy)) / 2 - 8
+    body = (f'<g transform="translate({dx:g} {dy:g})">'
+            f'<ellipse cy="6" rx="{r}" ry="{r - 2}" fill="#5A2A10" opacity="0.4" filter="url(#d-shadow)"/>'
             f'<circle r="{r}" fill="url(#d-rim)" stroke="#8A5A10" stroke-width="2"/>'
             f'<circle r="{r - 8}" fill="url(#d-face)" stroke="#D98AA8" stroke-width="1.2"/>'
             f'<g transform="scale({(r - 12) / 46:.3f})">{tool}</g>'
-            f'<ellipse cx="{-r * 0.28:.1f}" cy="{-r * 0.52:.1f}" rx="{r * 0.42:.1f}" ry="{r * 0.16:.1f}" fill="url(#g-gloss)" opacity="0.9"/>')
+            f'<ellipse cx="{-r * 0.28:.1f}" cy="{-r * 0.52:.1f}" rx="{r * 0.42:.1f}" ry="{r * 0.16:.1f}" fill="url(#g-gloss)" opacity="0.9"/></g>')
     return kit.doc(w, h, body, defs)

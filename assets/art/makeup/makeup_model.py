@@ -28,9 +28,9 @@ from fig_paint import GOLD_DEFS, mirror
 
 FAMILIES = ('hair', 'eyes', 'eye_shadow', 'eyelash', 'close_eyelash', 'eyebrow', 'blush', 'lips', 'erring',
             'necklace', 'bindi', 'nathdi', 'tikka')
-# Every family has fifteen designs; the game reaches only twelve of hair and bindi and never asks for
-# their layers 13 to 15, but their thumbnails are made (and loaded) all the same.
-COUNT = {f: 15 for f in FAMILIES}
+# Fifteen designs a family, twelve of hair and bindi: the game's paging never reaches a thirteenth of
+# those two (their thumbnails 13 to 15 are loaded all the same, and stay blank cards).
+COUNT = {f: 12 if f in ('hair', 'bindi') else 15 for f in FAMILIES}
 EYE_FAMILIES = ('eyes', 'eye_shadow', 'eyelash', 'close_eyelash')  # on the eye canvas
 
 EYE_AXIS, BROW_AXIS, CHEEK_AXIS, EAR_AXIS = 767, 780, 766, 768
@@ -206,7 +206,7 @@ def lips(n):
 BLUSHES = ['#FF4F86', '#FF6F61', '#FF3D9A', '#F2506E', '#FF8A5C', '#E8457F', '#FF5FA8', '#FF7196', '#F0407A',
            '#FF6680', '#E0338F', '#FF7A70', '#FF4A6E', '#F5559C', '#FF5A5A']
 BLUSH_SHAPES = ['round', 'lifted', 'apple', 'hearts', 'sparkle', 'wide', 'freckles', 'stars', 'sunkissed',
-                'double', 'petals', 'glow', 'round', 'lifted', 'hearts']
+                'double', 'petals', 'glow', 'moons', 'draping', 'butterfly']
 
 
 def heart(x, y, s):
@@ -224,7 +224,8 @@ def blush(n):
     c = BLUSHES[n - 1]
     shape = BLUSH_SHAPES[n - 1]
     strength = 0.55 + 0.04 * (n % 4)
-    defs = (f'<radialGradient id="m-blush" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="{c}" stop-opacity="{strength:.2f}"/>'
+    defs = ('<filter id="m-blushSoft" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="7"/></filter>'
+            f'<radialGradient id="m-blush" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="{c}" stop-opacity="{strength:.2f}"/>'
             f'<stop offset="0.6" stop-color="{c}" stop-opacity="0.24"/><stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient>')
     x, y = 294, 516
     base = {'round': f'<ellipse cx="{x}" cy="{y}" rx="54" ry="32" fill="url(#m-blush)"/>',
@@ -245,13 +246,21 @@ def blush(n):
         deco = f'<g fill="{light(c, 0.1)}" stroke="{dark(c, 0.3)}" stroke-width="0.8">' + star(x - 14, y - 4, 6) + star(x + 14, y + 6, 4.5) + star(x + 8, y - 18, 3.5) + '</g>'
     elif shape == 'petals':
         deco = f'<g opacity="0.85">{flower(x + 6, y - 2, 16, light(c, 0.2), "#FFFFFF", 5)}</g>'
-    elif shape == 'sunkissed':
-        deco = ''
+    elif shape == 'moons':
+        deco = f'<g fill="{c}" opacity="0.8">' + ''.join(
+            f'<path transform="translate({x + dx} {y + dy}) scale({k})" d="M -5 -6 C -10 1 -3 9 6 6 C -1 4 -4 -1 -5 -6 Z"/>'
+            for dx, dy, k in ((-20, -6, 1.5), (2, 6, 1.9), (20, -10, 1.3))) + '</g>'
+    elif shape == 'butterfly':
+        wing = f'<ellipse cx="0" cy="-9" rx="7" ry="11" transform="rotate(-30)"/><ellipse cx="0" cy="7" rx="5" ry="7" transform="rotate(-60)"/>'
+        deco = (f'<g transform="translate({x + 6} {y - 2})" fill="{light(c, 0.1)}" stroke="{dark(c, 0.3)}" stroke-width="0.8" opacity="0.9">'
+                f'{wing}<g transform="scale(-1 1)">{wing}</g><path d="M 0 -10 L 0 12" stroke="{dark(c, 0.4)}" stroke-width="2"/></g>')
     body = base.get(shape, base['round']) + deco
+    if shape == 'draping':  # a soft sweep from the apple of the cheek up the cheekbone to the temple
+        body = (f'<path d="M 316 536 C 290 530 254 506 232 468 C 262 486 296 500 326 506 C 336 516 330 534 316 536 Z" fill="{c}" '
+                f'opacity="0.34" filter="url(#m-blushSoft)"/><ellipse cx="{x}" cy="{y + 4}" rx="44" ry="26" fill="url(#m-blush)"/>')
     whole = mirrored(body, CHEEK_AXIS)
-    if shape == 'sunkissed':  # a soft band across the nose joins the cheeks
+    if shape == 'sunkissed':  # wide cheeks and a few freckles across the bridge of the nose
         whole = base['wide'] + mirrored(base['wide'], CHEEK_AXIS) + \
-            f'<ellipse cx="383" cy="478" rx="44" ry="10" fill="url(#m-blush)" opacity="0.8"/>' + \
             f'<g fill="{dark(c, 0.3)}" opacity="0.45">' + ''.join(f'<circle cx="{x}" cy="{y}" r="1.5"/>' for x, y in ((366, 476), (376, 472), (390, 472), (400, 476))) + '</g>'
     return defs, whole
 
@@ -279,11 +288,12 @@ def eye_shadow(n):
                  f'<stop offset="0.88" stop-color="{pale}" stop-opacity="0.2"/><stop offset="1" stop-color="{pale}" stop-opacity="0"/>')
     defs = f'<radialGradient id="m-shadow" cx="{gx}" cy="{gy}" r="76" gradientUnits="userSpaceOnUse">{stops}</radialGradient>'
     defs += (f'<linearGradient id="m-shadow2" x1="214" y1="0" x2="374" y2="0" gradientUnits="userSpaceOnUse">'
-             f'<stop offset="0" stop-color="{deep}" stop-opacity="0.9"/><stop offset="0.5" stop-color="{deep}" stop-opacity="0.55"/>'
-             f'<stop offset="0.55" stop-color="{pale}" stop-opacity="0.7"/><stop offset="1" stop-color="{pale}" stop-opacity="0.5"/></linearGradient>')
-    defs += '<filter id="m-soft3" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="3"/></filter>'
+             f'<stop offset="0" stop-color="{deep}" stop-opacity="0.9"/><stop offset="0.4" stop-color="{deep}" stop-opacity="0.55"/>'
+             f'<stop offset="0.62" stop-color="{pale}" stop-opacity="0.7"/><stop offset="1" stop-color="{pale}" stop-opacity="0.5"/></linearGradient>')
+    defs += ('<filter id="m-soft3" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="3"/></filter>'
+             '<filter id="m-soft5" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="5"/></filter>')
     fill = 'url(#m-shadow2)' if style == 'twotone' else 'url(#m-shadow)'
-    body = f'<path d="{LID_WASH}" fill="{fill}" filter="url(#m-soft3)"/>'
+    body = f'<path d="{LID_WASH}" fill="{fill}" filter="url(#m-soft5)"/>'
     if style in ('wing', 'cat'):
         tip = (216, 372) if style == 'wing' else (212, 362)
         body += (f'<path d="M 246 392 C 236 398 222 396 {tip[0]} {tip[1]} C 214 386 228 404 244 408 Z" fill="{deep}" opacity="0.85" filter="url(#m-soft3)"/>')
@@ -298,7 +308,11 @@ def eye_shadow(n):
         body += twinkle(318, 356, 0.5)
     else:
         body += ''.join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#FFFFFF" opacity="0.8"/>' for x, y in ((282, 362), (300, 358), (318, 364)))
-    return defs, mirrored(body, EYE_AXIS)
+    # the wash fades out upward towards the brow: soft over the open eye's lid and over the closed lid
+    defs += (grad_v('m-lidFadeG', '#000000', '#FFFFFF', 344, 384) +
+             '<mask id="m-lidFade" maskUnits="userSpaceOnUse" x="-10" y="300" width="800" height="200">'
+             '<rect x="-10" y="300" width="800" height="200" fill="url(#m-lidFadeG)"/></mask>')
+    return defs, mirrored(f'<g mask="url(#m-lidFade)">{body}</g>', EYE_AXIS)
 
 
 # ------------------------------------------------------------------ irises (eye canvas)
@@ -507,9 +521,9 @@ def bindi(n):
 # ------------------------------------------------------------------ nose ring (her left nostril)
 # (kind, ring radius, stone, chain)
 NATHS = [('stud', 0, 'diamond', False), ('hoop', 13, 'ruby', False), ('nath', 16, 'ruby', True), ('pearls', 14, 'pink', False),
-         ('flower', 0, 'pink', False), ('hoop', 11, 'emerald', True), ('crescent', 15, 'ruby', False), ('nath', 18, 'emerald', True),
-         ('stud', 0, 'ruby', False), ('double', 12, 'sapphire', False), ('pearls', 17, 'ruby', True), ('crescent', 13, 'emerald', True),
-         ('flower', 0, 'turquoise', True), ('hoop', 15, 'amethyst', False), ('nath', 14, 'sapphire', False)]
+         ('flower', 0, 'pink', False), ('leaf', 0, 'emerald', True), ('crescent', 15, 'ruby', False), ('cluster', 0, 'emerald', False),
+         ('starpin', 0, 'ruby', False), ('double', 12, 'sapphire', False), ('dropring', 12, 'ruby', True), ('heart', 0, 'emerald', True),
+         ('sun', 0, 'turquoise', True), ('bell', 0, 'amethyst', False), ('bignath', 20, 'sapphire', True)]
 
 
 def nathdi(n):
@@ -519,10 +533,46 @@ def nathdi(n):
     if chain:
         d = 'M 423 500 C 470 498 536 470 566 392'
         b += gold_line(d, 2.4, dotted=True) + beads([(452, 496), (490, 484), (522, 462), (548, 430)], 3.2, 'url(#pearl)', '#C9B79A', 0.7)
+        if r == 0:  # a pin: the chain runs on to it
+            b += gold_line(f'M {x - 4} {y - 9} C {x + 4} {y - 6} {x + 8} {y - 8} 424 500', 2.4, dotted=True)
     if kind == 'stud':
         b += setting(x - 6, y - 10, 4.2, st)
     elif kind == 'flower':
         b += flower(x - 6, y - 10, 11, STONES[st], 'url(#goldBall)', 6)
+    elif kind == 'leaf':  # a gold leaf pin with a stone down its middle
+        b += (f'<path d="M {x - 14} {y - 4} C {x - 12} {y - 16} {x - 2} {y - 20} {x + 4} {y - 18} C {x + 2} {y - 8} {x - 6} {y - 2} {x - 14} {y - 4} Z" '
+              f'fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/><path d="M {x - 13} {y - 5} L {x + 2} {y - 17}" stroke="#8A5A10" stroke-width="0.8"/>'
+              + gem(x - 5, y - 11, 3, st))
+    elif kind == 'starpin':  # a little gold star pin with a stone at its heart
+        b += f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="1" stroke-linejoin="round">{star(x - 6, y - 10, 10)}</g>' + gem(x - 6, y - 10, 3.2, st)
+    elif kind == 'heart':  # a gold heart pin set with a stone
+        b += (f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="0.5">{heart(x - 6, y - 10, 1.9)}</g>'
+              f'<g fill="url(#m-{st})">{heart(x - 6, y - 10.6, 1.15)}</g>')
+    elif kind == 'sun':  # a sunburst pin, gold rays round a stone
+        rays = ''.join(f'<path d="M {n_(x - 6 + 5 * math.cos(a))} {n_(y - 10 + 5 * math.sin(a))} L {n_(x - 6 + 11 * math.cos(a))} {n_(y - 10 + 11 * math.sin(a))}"/>'
+                       for a in [i * math.pi / 6 for i in range(12)])
+        b += f'<g stroke="#C7861A" stroke-width="2.4" stroke-linecap="round">{rays}</g>' + setting(x - 6, y - 10, 4, st)
+    elif kind == 'dropring':  # a fine ring with one big stone drop hanging from its lowest point
+        b += (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 1.12:.1f}" fill="none" stroke="#8A5A10" stroke-width="4"/>'
+              f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 1.12:.1f}" fill="none" stroke="url(#goldH)" stroke-width="2"/>'
+              + beads([(x, y + r * 1.12 + 2)], 2.6, 'url(#goldBall)') + gem(x, y + r * 1.12 + 12, 5.5, st, 'drop')
+              + f'<circle cx="{x - 13}" cy="{y - 13}" r="3.2" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>')
+    elif kind == 'cluster':  # a stone ringed by tiny pearls, a wee drop under it
+        b += (beads([(x - 6 + 8.5 * math.cos(a), y - 10 + 8.5 * math.sin(a)) for a in [i * math.pi / 4 for i in range(8)]], 2.3, 'url(#pearl)', '#C9B79A', 0.5)
+              + setting(x - 6, y - 10, 4, st) + gold_line(f'M {x - 6} {y - 1} L {x - 6} {y + 3}', 0.8) + gem(x - 6, y + 7, 2.6, st, 'drop'))
+    elif kind == 'bell':  # a pin with a tiny jhumka bell swinging below the nostril
+        b += (setting(x - 6, y - 10, 3.6, st) + gold_line(f'M {x - 6} {y - 6} L {x - 6} {y + 2}', 0.9)
+              + f'<path d="M {x - 15} {y + 14} C {x - 15} {y + 5} {x - 11} {y + 1} {x - 6} {y + 1} C {x - 1} {y + 1} {x + 3} {y + 5} {x + 3} {y + 14} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/>'
+              + beads([(x - 14 + i * 4, y + 16) for i in range(5)], 1.7, 'url(#pearl)', '#C9B79A', 0.4) + gem(x - 6, y + 21, 2.4, st, 'drop'))
+    elif kind == 'bignath':  # a wide bridal ring, a gold peacock fan at its lowest point and a pearl drop
+        b += (f'<ellipse cx="{x}" cy="{y + 4}" rx="{r}" ry="{r * 1.05:.1f}" fill="none" stroke="#8A5A10" stroke-width="5"/>'
+              f'<ellipse cx="{x}" cy="{y + 4}" rx="{r}" ry="{r * 1.05:.1f}" fill="none" stroke="url(#gold)" stroke-width="2.8"/>')
+        fx, fy = x - r * 0.5, y + 4 + r * 0.9
+        b += ''.join(f'<ellipse cx="{n_(fx + 9 * math.cos(a))}" cy="{n_(fy + 9 * math.sin(a))}" rx="3" ry="6" transform="rotate({n_(math.degrees(a) + 90)} {n_(fx + 9 * math.cos(a))} {n_(fy + 9 * math.sin(a))})" '
+                     f'fill="url(#gold)" stroke="#8A5A10" stroke-width="0.8"/>' for a in [math.pi * (1.1 + 0.16 * i) for i in range(6)])
+        b += setting(fx, fy, 4.4, st) + beads([(fx, fy + 9)], 3.2, 'url(#pearl)', '#C9B79A', 0.6) + gem(fx, fy + 17, 3.4, 'ruby', 'drop')
+        b += beads([(x + r * math.cos(a), y + 4 + r * 1.05 * math.sin(a)) for a in (0.5, 0.9, 1.3, 2.5, 2.9)], 2.4, 'url(#pearl)', '#C9B79A', 0.5)
+        b += f'<circle cx="{x - 13}" cy="{y - 13}" r="3.2" fill="url(#goldBall)" stroke="#8A5A10" stroke-width="1"/>'
     elif kind in ('hoop', 'double', 'nath', 'pearls', 'crescent'):
         b += (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 1.12:.1f}" fill="none" stroke="#8A5A10" stroke-width="5.5"/>'
               f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 1.12:.1f}" fill="none" stroke="url(#gold)" stroke-width="3.2"/>')
@@ -545,8 +595,8 @@ def nathdi(n):
 
 # ------------------------------------------------------------------ earrings (at the lobe, mirrored)
 EARRINGS = [('jhumka', 'ruby'), ('chandbali', 'emerald'), ('hoop', 'pink'), ('drop', 'sapphire'), ('studdrop', 'ruby'),
-            ('chandelier', 'emerald'), ('pearls', 'pink'), ('peacock', 'turquoise'), ('square', 'ruby'), ('jhumka', 'emerald'),
-            ('tassel', 'ruby'), ('leaf', 'emerald'), ('flower', 'pink'), ('chandbali', 'ruby'), ('long', 'amethyst')]
+            ('chandelier', 'emerald'), ('pearls', 'pink'), ('peacock', 'turquoise'), ('square', 'ruby'), ('tiers', 'emerald'),
+            ('tassel', 'ruby'), ('leaf', 'emerald'), ('flower', 'pink'), ('filigree', 'ruby'), ('long', 'amethyst')]
 
 
 def _jhumka(x, y, s, st):
@@ -560,6 +610,12 @@ def _jhumka(x, y, s, st):
             + gem(0, 44, 3, st, 'drop') + '</g>')
 
 
+def _fringe(points, length):
+    """a pearl on a short gold link below each point of an edge"""
+    return ''.join(gold_line(f'M {n_(x)} {n_(y - 1)} L {n_(x)} {n_(y + length)}', 0.9) for x, y in points) + \
+        beads([(x, y + length + 2.2) for x, y in points], 2.4, 'url(#pearl)', '#C9B79A', 0.5)
+
+
 def earring_one(kind, st):
     x, y = LOBE
     c = STONES[st]
@@ -570,7 +626,29 @@ def earring_one(kind, st):
                 f'<path d="M {x - 22} {y + 16} C {x - 22} {y + 52} {x + 22} {y + 52} {x + 22} {y + 16} C {x + 12} {y + 34} {x - 12} {y + 34} {x - 22} {y + 16} Z" '
                 f'fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>'
                 + beads([(x - 14, y + 36), (x, y + 42), (x + 14, y + 36)], 3, f'url(#m-{st})', dark(c, 0.5))
-                + beads([(x - 21 + i * 7, y + 49 + (3 - abs(i - 3)) * 1.2) for i in range(7)], 2.4, 'url(#pearl)', '#C9B79A', 0.5))
+                + _fringe(curve_points(((x - 22, y + 16), (x - 22, y + 52), (x + 22, y + 52), (x + 22, y + 16)), 9)[1:-1], 5))
+    if kind == 'tiers':  # three jhumka bells one under another, each smaller bell hung from the one above
+        out = flower(x, y + 2, 8, c, 'url(#goldBall)', 6)
+        for k, (dy, w) in enumerate(((12, 8), (30, 11), (52, 15))):
+            ty = y + dy
+            top = ty - (2 if k == 0 else 4)
+            out += gold_line(f'M {x} {top - 6} L {x} {ty}', 1.2)
+            out += (f'<path d="M {x - w} {ty + w * 1.1:.1f} C {x - w} {ty + 2} {x - w * 0.5:.1f} {ty - 2} {x} {ty - 2} C {x + w * 0.5:.1f} {ty - 2} {x + w} {ty + 2} {x + w} {ty + w * 1.1:.1f} Z" '
+                    f'fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/>'
+                    f'<path d="M {x - w * 0.7:.1f} {ty + w * 0.7:.1f} L {x + w * 0.7:.1f} {ty + w * 0.7:.1f}" stroke="{c}" stroke-width="2" stroke-linecap="round"/>')
+            out += beads([(x - w + i * w / 2, ty + w * 1.1 + 2.4) for i in range(5)], 1.9 + k * 0.3, 'url(#pearl)', '#C9B79A', 0.5)
+        return out + gem(x, y + 76, 3.2, st, 'drop')
+    if kind == 'filigree':  # an open gold wheel of lace round a stone, three drops on links below
+        spokes = ''.join(f'<path d="M {n_(x + 6 * math.cos(a))} {n_(y + 26 + 6 * math.sin(a))} L {n_(x + 15 * math.cos(a))} {n_(y + 26 + 15 * math.sin(a))}"/>'
+                         for a in [i * math.pi / 6 for i in range(12)])
+        return (setting(x, y + 2, 3.4, 'diamond') + gold_line(f'M {x} {y + 6} L {x} {y + 9}', 1.4)
+                + f'<circle cx="{x}" cy="{y + 26}" r="16" fill="none" stroke="#8A5A10" stroke-width="5"/>'
+                + f'<circle cx="{x}" cy="{y + 26}" r="16" fill="none" stroke="url(#gold)" stroke-width="3"/>'
+                + f'<g stroke="url(#gold)" stroke-width="1.6" stroke-linecap="round">{spokes}</g>'
+                + beads([(x + 16 * math.cos(a), y + 26 + 16 * math.sin(a)) for a in [i * math.pi / 4 + math.pi / 8 for i in range(8)]], 1.8, 'url(#goldBall)', '#8A5A10', 0.5)
+                + setting(x, y + 26, 4.2, st)
+                + ''.join(gold_line(f'M {n_(x + dx)} {n_(y + 26 + dy)} L {n_(x + dx)} {n_(y + 26 + dy + 7)}', 1) + gem(x + dx, y + 26 + dy + 12, 3.2, st, 'drop')
+                          for dx, dy in ((-10, 12.5), (0, 16), (10, 12.5))))
     if kind == 'hoop':
         return (f'<circle cx="{x}" cy="{y + 22}" r="22" fill="none" stroke="#8A5A10" stroke-width="6.5"/>'
                 f'<circle cx="{x}" cy="{y + 22}" r="22" fill="none" stroke="url(#gold)" stroke-width="4"/>' + gem(x, y + 44, 4, st))
@@ -622,16 +700,16 @@ NECKLACES = [('ruby', [(96, 'gold', 6.5)], 'drop', 'ruby'),
              (None, [(60, 'pearl', 4.2), (84, 'pearl', 4.6), (108, 'pearl', 5)], 'round', 'pink'),
              ('ruby', [], 'drops', 'ruby'),
              (None, [(130, 'gold', 5)], 'rani', 'emerald'),
-             ('emerald', [(76, 'emerald', 5)], 'square', 'emerald'),
+             ('kundan', [], 'kundan', 'emerald'),
              (None, [(80, 'coin', 7), (110, 'coin', 8)], 'round', 'ruby'),
              (None, [(100, 'chain', 3.4)], 'heart', 'pink'),
-             (None, [(64, 'gold', 4.6), (90, 'gold', 5.2), (116, 'gold', 5.8)], None, 'ruby'),
+             ('hasli', [], None, 'ruby'),
              ('pink', [], 'flowers', 'pink'),
              (None, [(110, 'gold', 4.4)], 'peacock', 'sapphire'),
-             ('diamond', [(84, 'diamond', 4.4)], 'drop', 'diamond'),
+             (None, [(54, 'emerald', 3.4), (76, 'pearl', 3.4), (98, 'emerald', 3.8)], 'medallion', 'emerald'),
              (None, [(96, 'gold', 4.8)], 'paisleys', 'ruby'),
-             ('sapphire', [(90, 'chain', 3.2)], 'drops', 'sapphire'),
-             ('pearlruby', [(100, 'pearl', 4.4)], 'round', 'ruby'),
+             (None, [(96, 'lotus', 6)], 'lotus', 'sapphire'),
+             (None, [(56, 'fringe', 3)], None, 'ruby'),
              (None, [(110, 'black', 3.6)], 'mangal', 'diamond')]
 
 
@@ -654,11 +732,19 @@ def necklace(n):
             b += f'<path d="{d}" fill="none" stroke="#1A1A22" stroke-width="{2 * r + 1}" stroke-dasharray="0 {2 * r + 2.5}" stroke-linecap="round"/>'
             b += beads(curve_points(c, 9)[1:-1:2], 3.2, 'url(#goldBall)')
             continue
+        if kind == 'fringe':  # a gold band with short strings of pearls and a ruby all round it
+            b += gold_line(d, 4)
+            for x, y in curve_points(c, 15)[1:-1]:
+                b += (gold_line(f'M {n_(x)} {n_(y + 2)} L {n_(x)} {n_(y + 14)}', 0.9) + beads([(x, y + 8), (x, y + 15)], 2.8, 'url(#pearl)', '#C9B79A', 0.5)
+                      + gem(x, y + 22, 3, 'ruby', 'drop'))
+            continue
         b += gold_line(d, 2.2)
         k = max(7, int(depth / (r * 0.9)))
         pts = curve_points(c, k)[1:-1]
         if kind == 'gold':
             b += beads(pts, r, 'url(#goldBall)')
+        elif kind == 'lotus':
+            b += ''.join(flower(x, y, r * 1.6, STONES['pink'], 'url(#goldBall)', 5, 0.3) for x, y in pts[::2])
         elif kind == 'pearl':
             b += beads(pts, r, 'url(#pearl)', '#C9B79A', 0.7)
         elif kind == 'coin':
@@ -666,7 +752,19 @@ def necklace(n):
                          f'<circle cx="{n_(x)}" cy="{n_(y + r * 0.6)}" r="{r * 0.55:.1f}" fill="none" stroke="#B8751A" stroke-width="1"/>' for x, y in pts[::2])
         else:
             b += ''.join(setting(x, y, r, kind) for x, y in pts[::2])
-    if choker:
+    if choker == 'hasli':  # a rigid polished gold torque, engraved, with a knob at each end
+        b += (f'<path d="M 326 698 C 340 782 428 782 442 698 L 430 700 C 420 756 348 756 338 700 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="2"/>'
+              + f'<path d="M 334 706 C 348 770 420 770 434 706" fill="none" stroke="#B8751A" stroke-width="1.4" stroke-dasharray="1.5 4" stroke-linecap="round"/>'
+              + f'<path d="M 346 730 C 362 752 380 756 392 756" fill="none" stroke="#FFF6C8" stroke-width="2.4" stroke-linecap="round" opacity="0.7"/>'
+              + beads([(332, 696), (436, 696)], 6, 'url(#goldBall)') + beads([(332, 696), (436, 696)], 2.4, f'url(#m-{pst})', '#7A0C24'))
+    elif choker == 'kundan':  # a broad collar of gold set with square stones, a fringe of drops under it
+        b += (f'<path d="M 330 694 C 344 760 424 760 438 694 L 456 704 C 442 792 326 792 312 704 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="2"/>')
+        outer = curve_points(((320, 708), (338, 780), (430, 780), (448, 708)), 11)
+        inner = curve_points(((334, 702), (350, 756), (418, 756), (434, 702)), 7)
+        b += ''.join(gem(x, y, 5, 'emerald', 'square') for x, y in curve_points(((327, 704), (344, 768), (424, 768), (441, 704)), 9)[1:-1])
+        b += beads(inner[1:-1], 2.4, 'url(#pearl)', '#C9B79A', 0.5)
+        b += ''.join(gem(x, y + 9, 3.2, 'ruby', 'drop') for x, y in outer[1:-1])
+    elif choker:
         d = 'M 338 698 C 354 738 414 738 430 698'
         b += gold_line(d, 14)
         cpts = curve_points(((338, 698), (354, 738), (414, 738), (430, 698)), 9)[1:-1]
@@ -704,6 +802,17 @@ def necklace(n):
             yy = py - 4 - (0 if x == 384 else 22)
             b += (f'<path d="M {x} {yy + 26} C {x - 16} {yy + 22} {x - 14} {yy + 4} {x} {yy} C {x + 8} {yy - 2} {x + 12} {yy - 8} {x + 10} {yy - 12} '
                   f'C {x + 22} {yy + 2} {x + 16} {yy + 26} {x} {yy + 26} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>' + gem(x + 1, yy + 12, 4.6, pst))
+    elif pendant == 'kundan':
+        b += setting(384, 788, 9, pst, 'square') + gem(384, 810, 5, 'ruby', 'drop')
+    elif pendant == 'medallion':  # a round gold medallion set with a stone, where the long strings meet
+        b += (f'<circle cx="384" cy="{py + 14}" r="19" fill="url(#gold)" stroke="#8A5A10" stroke-width="2"/>'
+              f'<circle cx="384" cy="{py + 14}" r="14" fill="none" stroke="#B8751A" stroke-width="1.4" stroke-dasharray="2 3"/>'
+              + setting(384, py + 14, 8, pst) + beads([(384 + 19 * math.cos(a), py + 14 + 19 * math.sin(a)) for a in [i * math.pi / 5 + 0.3 for i in range(10)]],
+                                                     2.4, 'url(#pearl)', '#C9B79A', 0.5)
+              + gem(384, py + 42, 4.4, pst, 'drop'))
+    elif pendant == 'lotus':
+        b += (flower(384, py + 14, 20, STONES['pink'], 'url(#goldBall)', 8) + flower(384, py + 14, 11, light(STONES['pink'], 0.4), 'url(#goldBall)', 6, 0.4)
+              + setting(384, py + 14, 4.5, pst) + gem(384, py + 40, 4.6, pst, 'drop'))
     elif pendant == 'mangal':
         b += (f'<path d="M 370 {py} L 398 {py} L 392 {py + 22} L 376 {py + 22} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>'
               + gem(384, py + 10, 4, pst))
@@ -714,8 +823,8 @@ def necklace(n):
 # ------------------------------------------------------------------ tikka (the parting, y 118..252, pendant below)
 TIKKAS = [('drop', 'ruby', False), ('round', 'emerald', True), ('moon', 'ruby', False), ('sun', 'pink', True),
           ('flower', 'ruby', False), ('square', 'emerald', False), ('heart', 'pink', True), ('peacock', 'sapphire', False),
-          ('layered', 'ruby', True), ('pearl', 'diamond', False), ('drop', 'emerald', True), ('round', 'amethyst', False),
-          ('sun', 'ruby', False), ('square', 'ruby', True), ('moon', 'emerald', True)]
+          ('layered', 'ruby', True), ('pearl', 'diamond', False), ('paisley', 'emerald', True), ('triad', 'amethyst', False),
+          ('lotus', 'ruby', False), ('bell', 'ruby', True), ('star', 'emerald', True)]
 
 
 def tikka(n):
@@ -723,8 +832,9 @@ def tikka(n):
     c = STONES[st]
     b = gold_line('M 384 118 L 384 250', 3.2, dotted=True)
     if side:  # a maang chain to each temple
-        b += gold_line('M 384 160 C 342 166 300 186 262 222', 2.8, dotted=True) + gold_line('M 384 160 C 426 166 468 186 506 222', 2.8, dotted=True)
-        b += ''.join(gem(x, y, 4.2, st) for x, y in ((262, 222), (506, 222))) + beads([(326, 176), (442, 176)], 3.2, 'url(#pearl)', '#C9B79A', 0.7)
+        b += gold_line('M 384 160 C 342 166 300 186 262 222', 3.4, dotted=True) + gold_line('M 384 160 C 426 166 468 186 506 222', 3.4, dotted=True)
+        b += ''.join(gem(x, y, 4.2, st) for x, y in ((262, 222), (506, 222)))
+        b += beads([(350, 166), (418, 166), (316, 181), (452, 181), (288, 200), (480, 200)], 3.6, 'url(#pearl)', '#C9B79A', 0.7)
     b += beads([(384, 184), (384, 216)], 3.2, 'url(#pearl)', '#C9B79A', 0.7) + beads([(384, 252)], 4.8, 'url(#goldBall)')
     y = 282
     if shape == 'drop':
@@ -747,6 +857,25 @@ def tikka(n):
         b += f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="0.5">{heart(384, y, 3.4)}</g><g fill="url(#m-{st})">{heart(384, y - 1, 2.3)}</g>'
     elif shape == 'peacock':
         b += f'<g transform="translate({384 - LOBE[0] * 1.3:.1f} {y - 28 - LOBE[1] * 1.3:.1f}) scale(1.3)">{earring_one("peacock", st)}</g>'
+    elif shape == 'paisley':  # a mango-shaped pendant, its tip curling to the side
+        b += (f'<path d="M 386 256 C 408 264 414 302 386 308 C 362 306 358 284 370 274 C 378 268 386 266 386 256 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.8"/>'
+              + gem(386, 288, 7, st) + _fringe([(386, 306)], 5))
+    elif shape == 'triad':  # a gold triangle, point down, set with three stones
+        b += (f'<path d="M 362 262 L 406 262 L 384 304 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="2" stroke-linejoin="round"/>'
+              + gem(373, 270, 4.6, st) + gem(395, 270, 4.6, st) + gem(384, 288, 5.4, 'ruby') + _fringe([(384, 304)], 4))
+    elif shape == 'lotus':  # five gold petals opening upward round a stone
+        petals = ''.join(f'<ellipse cx="384" cy="282" rx="7" ry="16" transform="rotate({d} 384 298)"/>' for d in (-64, 64, -32, 32, 0))
+        b += (gold_line('M 384 255 L 384 272', 1.4) + f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4" stroke-linejoin="round">{petals}</g>'
+              + f'<path d="M 366 296 C 372 306 396 306 402 296 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>'
+              + gem(384, 290, 5, st) + _fringe([(372, 303), (384, 305), (396, 303)], 4))
+    elif shape == 'bell':  # a little jhumka bell with a pearl fringe
+        b += (f'<path d="M 364 300 C 364 278 372 262 384 262 C 396 262 404 278 404 300 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.8"/>'
+              + f'<path d="M 368 290 C 376 286 392 286 400 290" fill="none" stroke="{c}" stroke-width="3" stroke-linecap="round"/>'
+              + setting(384, 276, 5, st) + _fringe([(364 + i * 5, 300) for i in range(9)], 3) + gem(384, 314, 3.6, st, 'drop'))
+    elif shape == 'star':  # an eight-pointed gold star with a stone at its heart
+        b += (f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4" stroke-linejoin="round">{star(384, y, 20)}</g>'
+              + f'<g fill="url(#gold)" stroke="#8A5A10" stroke-width="1" transform="rotate(36 384 {y})" opacity="0.9">{star(384, y, 14)}</g>'
+              + setting(384, y, 6, st) + gold_line(f'M 384 {y + 17} L 384 {y + 23}', 1) + gem(384, y + 28, 3.8, st, 'drop'))
     elif shape == 'layered':
         b += setting(384, 266, 6, st) + setting(384, 286, 9, st) + gem(384, 308, 5, st, 'drop')
     else:  # pearl cluster
@@ -762,7 +891,7 @@ def tikka(n):
 # (top: 'centre' sweeps or a parting x; back: straight | waves | short | none; extras; colour light, dark, sheen)
 HAIRS = [('centre', 'straight', ['braid_r'], ('#7A3A1C', '#3E1A0A', '#C9783E')),
          (346, 'short', ['bun_high'], ('#5A2A18', '#2A1008', '#B0603A')),
-         (366, 'waves', ['locks'], ('#A0441E', '#5A1E08', '#E08A4A')),
+         (366, 'waves', [], ('#A0441E', '#5A1E08', '#E08A4A')),
          ('centre', 'short', ['bun_low'], ('#6E2A3A', '#34101A', '#C06A80')),
          (420, 'straight', ['pony_l'], ('#8A4A12', '#462006', '#E0A050')),
          ('centre', 'none', ['braid_r', 'braid_l'], ('#4A2418', '#1E0C06', '#A0604A')),
@@ -770,17 +899,17 @@ HAIRS = [('centre', 'straight', ['braid_r'], ('#7A3A1C', '#3E1A0A', '#C9783E')),
          ('centre', 'straight', ['straight_locks'], ('#3A2A4A', '#140C1E', '#8A70B0')),
          (330, 'short', ['fringe', 'braid_l'], ('#B05A1A', '#602806', '#F0A860')),
          ('centre', 'short', ['crown', 'pearls'], ('#5E3020', '#2A120A', '#B07050')),
-         (400, 'waves', ['locks', 'jasmine'], ('#7E2E20', '#3C0E08', '#D07A5A')),
-         ('centre', 'short', ['fishtail_l'], ('#A04A30', '#521E10', '#F09070')),
-         (360, 'waves', ['bun_high', 'jasmine'], ('#8A2A4A', '#40101E', '#D8709A')),
-         ('centre', 'curls', ['curls', 'pearls'], ('#6A3A14', '#321A06', '#C08040')),
-         (410, 'straight', ['braid_l', 'fringe'], ('#4A3020', '#20140A', '#9A7050'))]
+         ('centre', 'flip', ['gajra'], ('#7E2E20', '#3C0E08', '#D07A5A')),
+         (372, 'short', ['buns_two'], ('#A04A30', '#521E10', '#F09070'))]
 
 BACK_STRAIGHT = F.BACKHAIR
 BACK_WAVES = ('M 384 100 C 522 100 612 194 612 330 C 614 440 630 540 640 640 C 650 720 640 780 620 800 L 148 800 '
               'C 128 780 118 720 128 640 C 138 540 154 440 156 330 C 156 194 246 100 384 100 Z')
 BACK_SHORT = ('M 384 96 C 530 96 614 200 612 336 C 612 420 606 470 596 520 C 560 540 210 540 172 520 '
               'C 162 470 156 420 156 336 C 154 200 238 96 384 96 Z')
+BACK_FLIP = ('M 384 100 C 522 100 612 194 612 330 C 612 420 616 500 622 560 C 628 594 640 606 652 600 '
+             'C 646 630 620 644 596 636 L 172 636 C 148 644 122 630 116 600 C 128 606 140 594 146 560 '
+             'C 152 500 156 420 156 330 C 156 194 246 100 384 100 Z')  # shoulder length, the ends flicked out
 BACK_CURLS = ('M 384 80 C 540 70 640 190 636 340 C 652 420 630 470 652 540 C 668 600 640 660 646 700 '
               'C 648 740 620 760 596 748 C 560 770 208 770 172 748 C 148 760 120 740 122 700 '
               'C 128 660 100 600 116 540 C 138 470 116 420 132 340 C 128 190 228 70 384 80 Z')
@@ -827,15 +956,18 @@ def _top(part, o, s, d_):
 
 
 def _back(kind, o, s):
-    d = {'straight': BACK_STRAIGHT, 'waves': BACK_WAVES, 'short': BACK_SHORT, 'curls': BACK_CURLS}.get(kind)
+    d = {'straight': BACK_STRAIGHT, 'waves': BACK_WAVES, 'short': BACK_SHORT, 'curls': BACK_CURLS, 'flip': BACK_FLIP}.get(kind)
     if not d:
         return ''
     lines = {'straight': 'M 596 380 C 602 470 594 560 608 660 M 172 380 C 166 470 174 560 162 660',
              'waves': 'M 170 420 C 160 480 176 520 164 580 C 154 640 172 680 160 740 M 598 420 C 608 480 592 520 604 580 C 614 640 596 680 608 740',
              'short': 'M 176 380 C 172 430 174 470 180 500 M 592 380 C 596 430 594 470 588 500',
+             'flip': 'M 170 420 C 164 480 166 540 150 596 M 598 420 C 604 480 602 540 618 596',
              'curls': 'M 140 420 C 120 460 150 500 130 540 C 112 580 144 620 128 660 M 628 420 C 648 460 618 500 638 540 C 656 580 624 620 640 660'}[kind]
-    return (f'<g mask="url(#m-behind)"><path d="{d}" fill="url(#m-hairBack)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
-            f'<path d="{lines}" fill="none" stroke="{s}" stroke-width="4" stroke-linecap="round" opacity="0.45"/></g>')
+    # the shine lines are clipped to the hair they lie on, so none shows where the back hair does not reach
+    return (f'<clipPath id="m-backClip"><path d="{d}"/></clipPath>'
+            f'<g mask="url(#m-behind)"><path d="{d}" fill="url(#m-hairBack)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<path d="{lines}" fill="none" stroke="{s}" stroke-width="4" stroke-linecap="round" opacity="0.45" clip-path="url(#m-backClip)"/></g>')
 
 
 def _bun(x, y, r, o, s, jasmine=True):
@@ -861,10 +993,23 @@ def _extra(kind, o, s):
         pts = [(584, 480), (588, 522), (588, 564), (585, 606), (580, 648), (574, 690), (568, 732), (563, 774), (560, 816)]
         return (_braid(pts, 66, 44, 46, 'url(#m-hair)', o, s) + beads(pts[1:-1], 3.4, 'url(#pearl)', '#C9B79A', 0.7)
                 + beads([(560, 840)], 7, 'url(#pearl)', '#C9B79A', 0.7))
-    if kind == 'bun_high':
-        return f'<g mask="url(#m-earFront)">{_bun(652, 300, 64, o, s)}</g>'
-    if kind == 'bun_low':
-        return _bun(168, 560, 56, o, s) + flower(150, 500, 12, '#FFFFFF', '#F4E9C8', 6)
+    if kind == 'bun_high':  # high on the crown on her right, clear of the side desk and the next button
+        return _bun(220, 124, 58, o, s)
+    if kind == 'bun_low':  # at the nape, peeping out beside her right jaw
+        return f'<g mask="url(#m-earFront)">{_bun(184, 562, 40, o, s, jasmine=False)}</g>' + flower(164, 532, 11, '#FFFFFF', '#F4E9C8', 6) + \
+            flower(152, 554, 8, '#FFFFFF', '#F4E9C8', 5)
+    if kind == 'buns_two':  # two round buns high on the crown, a jasmine flower on each
+        return ''.join(_bun(x, 122, 50, o, s, jasmine=False) + flower(x + dx, 86, 11, '#FFFFFF', '#F4E9C8', 5)
+                       for x, dx in ((258, -24), (510, 24)))
+    if kind == 'gajra':  # a jasmine string from the half-up knot down her left side
+        path = ((552, 206), (600, 236), (616, 330), (612, 420), (608, 510), (600, 580), (610, 640))
+        buds = curve_points(path, 22)
+        string = gold_line(path_of(path), 1.2)
+        return (string + ''.join(f'<ellipse cx="{n_(x)}" cy="{n_(y)}" rx="5.2" ry="7.5" fill="#FFFFFF" stroke="#C9C2B0" stroke-width="1"/>'
+                                 f'<path d="M {n_(x - 1.6)} {n_(y - 4)} L {n_(x + 1.2)} {n_(y + 3)}" stroke="#E6E0CC" stroke-width="1.2"/>'
+                                 for x, y in buds[1:])
+                + ''.join(flower(x, y, 11, '#FFFFFF', '#F4E9C8', 5) for x, y in ((540, 196), (560, 214), (546, 222)))
+                + f'<circle cx="550" cy="210" r="3" fill="{STONES["pink"]}"/>')
     if kind == 'crown':
         return _bun(384, 88, 58, o, s, jasmine=False)
     if kind == 'pearls':
@@ -900,7 +1045,7 @@ def hair(n):
     part, back, extras, (lc, dc, sc) = HAIRS[n - 1]
     o = dark(dc, 0.45)
     body = _back(back, o, sc)
-    under_top = ('bun_high', 'crown', 'straight_locks')  # these come out from under the hair over the scalp
+    under_top = ('bun_high', 'crown', 'buns_two', 'straight_locks')  # these come out from under the hair over the scalp
     body += ''.join(_extra(e, o, sc) for e in extras if e in under_top)
     body += _top(part, o, sc, dark(dc, 0.2))
     body += ''.join(_extra(e, o, sc) for e in extras if e not in under_top)
@@ -915,9 +1060,27 @@ DRAW = {'hair': hair, 'eyes': irises, 'eye_shadow': eye_shadow, 'eyelash': eyela
 # where each family sits on the sheet: (x, y, w, h) around the item, for thumbnails
 REGION = {'hair': (120, 60, 528, 800), 'eyes': (240, 374, 110, 76), 'eye_shadow': (206, 330, 172, 120),
           'eyelash': (214, 344, 140, 110), 'close_eyelash': (196, 380, 166, 80), 'eyebrow': (252, 314, 86, 56),
-          'blush': (230, 470, 130, 96), 'lips': (334, 548, 98, 66), 'erring': (148, 478, 84, 104),
+          'blush': (230, 470, 130, 96), 'lips': (334, 548, 98, 66), 'erring': (138, 476, 104, 126),
           'necklace': (270, 684, 228, 236), 'bindi': (362, 318, 50, 50), 'nathdi': (386, 476, 56, 60),
           'tikka': (330, 196, 108, 124)}
+
+
+NECK_PENDANT_BELOW = {'drop': 34, 'round': 30, 'drops': 30, 'rani': 76, 'square': 42, 'heart': 22, 'flowers': 20,
+                      'peacock': 70, 'paisleys': 30, 'mangal': 26, 'kundan': 96, 'medallion': 48, 'lotus': 48, None: 30}
+
+
+def region(family, n):
+    """(x, y, w, h) on the sheet that variant n's thumbnail shows: the family's region, fitted to the
+    necklace's own length, widened to show a forehead jewel's side chains"""
+    if family == 'necklace':
+        choker, strands, pendant, _ = NECKLACES[n - 1]
+        deep = max([s[0] for s in strands] or [0])
+        bottom = 706 + deep + NECK_PENDANT_BELOW[pendant] if strands else 700 + NECK_PENDANT_BELOW[pendant]
+        top, side = 690, max(170, (bottom - 690) / 0.86)  # the item fills about 70% of the disc
+        return 384 - side / 2, (top + bottom) / 2 - side / 2, side, side
+    if family == 'tikka' and TIKKAS[n - 1][2]:
+        return 300, 150, 168, 168
+    return REGION[family]
 
 
 def item(family, n):

@@ -79,10 +79,23 @@ class Canvases(unittest.TestCase):
                 self.assertLessEqual(max(row.w, row.h), 150, name)
             if row.source == 'desk.py':
                 self.assertLessEqual(row.w, 220, name)
-                self.assertLessEqual(row.h, 130, name)
+                self.assertLessEqual(row.h, 220, name)
         # the two desks nearest the shelf arrows stay clear of them (arrows 80 wide at x 55 and 714)
         self.assertLess(55 + 40, 210 - rows['eyelesh_desk.png'].w / 2)
         self.assertGreater(714 - 40, 545 + rows['lips_desk.png'].w / 2)
+
+    def test_the_lash_and_brow_buttons_sit_level_and_the_eye_shadow_button_centred(self):
+        rows = probe.table(HERE)
+
+        def button(name, x, y):  # a desk's place in the level (y up) -> its button's centre
+            dx, dy = (float(v) for v in rows[name].args.get('disc', '0,0').split(','))
+            return x + dx, y - dy
+        self.assertEqual(button('eyelesh_desk.png', 210, 120)[1], button('eyebrow_desk.png', 515, 60)[1])
+        self.assertEqual(button('eye_shadow.png', 350, 70)[0], 384)
+        for name in ('eyelesh_desk.png', 'eyebrow_desk.png', 'eye_shadow.png'):
+            p = probe.render(HERE, name)
+            x, y = button(name, p.w / 2, p.h / 2)
+            self.assertGreater(p.alpha(int(x), int(p.h - y)), 200, f'{name}: the button is where its disc says')
 
     def test_each_family_has_fifteen_different_thumbnails(self):
         rows = probe.table(HERE)
@@ -93,8 +106,9 @@ class Canvases(unittest.TestCase):
         self.assertEqual(len(families), 12)
         for family, names in families.items():
             self.assertEqual(len(names), 15, family)
-            svgs = {probe.svg_of(HERE, name)[1] for name in names}
-            self.assertEqual(len(svgs), 15, f'{family}: two thumbnails are drawn alike')
+            shown = [name for name in names if int(rows[name].args['n']) <= (12 if family in ('hair', 'bindi') else 15)]
+            svgs = {probe.svg_of(HERE, name)[1] for name in shown}
+            self.assertEqual(len(svgs), len(shown), f'{family}: two thumbnails are drawn alike')
 
 
 if __name__ == '__main__':

@@ -1,7 +1,8 @@
 """A makeup thumbnail: variant n of a family drawn from the same model as its face layer, framed on a
 round card (a gold rim round a blush-white face), the item shown on the part of the face it dresses
 (one eye, one brow, one cheek, the neck...) so the child sees at once what it will change.
-Arguments: family (makeup_model.FAMILIES, eyes families without close_eyelash), n.
+Arguments: family (makeup_model.FAMILIES, eyes families without close_eyelash), n (past the family's
+count, a blank card: the game loads those thumbnails but never pages to them).
 The canvas stays inside the SideDesk's 180 pitch, so neighbouring thumbnails never overlap."""
 
 import figures_path  # noqa: F401
@@ -40,6 +41,8 @@ def skin_disc():
 
 def content(family, n):
     """(defs, backdrop in tile units, sheet body under and over the item, the region shown)"""
+    if n > M.COUNT[family]:  # loaded with its family but never paged to: a blank card
+        return '', '', '', M.REGION[family]
     defs, body = M.item(family, n)
     under, over, back = '', '', ''
     if family in ('eyes', 'eye_shadow', 'eyelash'):
@@ -70,7 +73,7 @@ def content(family, n):
         defs += kit.linear('t-skinS', [(0, SK['SKL']), (1, SK['SKB'])])
     if family in ('blush', 'eye_shadow'):
         body += body.replace(f'id="{family}_{n}"', '', 1)  # a soft wash reads too faint at this size: twice
-    return defs, back, under + body + over, M.REGION[family]
+    return defs, back, under + body + over, M.region(family, n)
 
 
 def svg(**args):
@@ -91,4 +94,4 @@ def card(w, h, shown):
             f'<circle r="{r}" fill="url(#t-rim)" stroke="#8A5A10" stroke-width="1.5"/>'
             f'<circle r="{r - 6}" fill="url(#t-face)"/>' + shown +
             f'<circle r="47" fill="none" stroke="#E9A7C0" stroke-width="1.5"/>'
-            f'<ellipse cx="-16" cy="-30" rx="20" ry="8" fill="#FFFFFF" opacity="0.45"/>')
+            f'<ellipse cx="-20" cy="-38" rx="13" ry="4.5" transform="rotate(-28 -20 -38)" fill="#FFFFFF" opacity="0.45"/>')
