@@ -430,6 +430,23 @@ TEST_F(Spa, TheEyesBlinkEveryThreeSecondsAndTheBrowsDipWithThem) {
     EXPECT_TRUE(nodes().closedEyes->isVisible());
 }
 
+// The fold-out's items slide onto the settings item in the first half second; a tool taken and held
+// from the start neither opens the menu nor wakes its items.
+TEST_F(Spa, ATowelHeldFromTheStartLeavesTheFoldOutFolded) {
+    st().touchDown({638, 80});
+    for (int i = 0; i < 40; ++i) {
+        st().touchMove({380 + float(i % 2) * 2, 560});
+        st().frames(1);
+    }
+    const game::LevelChrome& chrome = spa()->levelChrome();
+    EXPECT_TRUE(chrome.isFolded());
+    for (auto* item : {chrome.HomeButton, chrome.MusicButton, chrome.RestartButton}) {
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_NEAR(item->position().y, chrome.SettingsButton->position().y, 0.5f);
+    }
+    st().touchUp({380, 560});
+}
+
 // ------------------------------------------------------------------ the faults mended
 
 TEST_F(Spa, LoopsStopWithTheSceneAndACancelledTouchPutsTheToolBack) {
