@@ -8,8 +8,9 @@ has two.
 
 The masks and the dirt are drawn in the close-up's sheet units (figures/fig_face: eyes at sheet
 (293, 412) and (474, 412), lips at (383, 574)) and cut to their canvases, centred on their game points,
-so they keep the eyes and lips clear on every bride. A mask's canvas is its rub area. The small parts
-are drawn round their canvas centre."""
+so they keep the eyes and lips clear on every bride; a mask is also cut to the area that the three
+brides' face outlines share, so one mask stays on every bride's skin. A mask's canvas is its rub area.
+The small parts are drawn round their canvas centre."""
 
 import random
 
@@ -22,7 +23,7 @@ import fig_looks
 import spa_defs
 
 # the three brides' face outlines in sheet units
-FACES = [fig_looks.PAL[n]['FACE'] for n in (1, 2, 3)]
+FACES = [fig_looks.PAL[bride]['FACE'] for bride in (1, 2, 3)]
 
 SCREEN_H = 1024
 
