@@ -239,7 +239,6 @@ def magnifier():
             '<path d="M 36 36 L 68 68" stroke="url(#x-magenta)" stroke-width="12" stroke-linecap="round"/>'
             '<clipPath id="x-lens"><circle cx="0" cy="0" r="46"/></clipPath>'
             '<g clip-path="url(#x-lens)">'
-            '<circle cx="0" cy="0" r="50" fill="#F2C6A6" opacity="0.35"/>'
             f'{big_mark}{big_pimple}'
             '<circle cx="0" cy="0" r="50" fill="url(#x-glass)"/></g>'
             '<circle cx="0" cy="0" r="50" fill="none" stroke="#8A5A10" stroke-width="11"/>'
