@@ -7,6 +7,7 @@
 #include "stage.h"
 
 #include "core/store.h"
+#include "fx/particle_system.h"
 #include "game.h"
 #include "levels/spa/spa_scene.h"
 #include "screens/level_screen.h"
@@ -428,6 +429,39 @@ TEST_F(Spa, TheEyesBlinkEveryThreeSecondsAndTheBrowsDipWithThem) {
     EXPECT_FLOAT_EQ(nodes().eyebrows->position().y, browY);
     st().seconds(3.0f);
     EXPECT_TRUE(nodes().closedEyes->isVisible());
+}
+
+// The fold-out's items slide onto the settings item in the first half second; a tool taken and held
+// from the start neither opens the menu nor wakes its items.
+TEST_F(Spa, ATowelHeldFromTheStartLeavesTheFoldOutFolded) {
+    st().touchDown({638, 80});
+    for (int i = 0; i < 40; ++i) {
+        st().touchMove({380 + float(i % 2) * 2, 560});
+        st().frames(1);
+    }
+    const game::LevelChrome& chrome = spa()->levelChrome();
+    EXPECT_TRUE(chrome.isFolded());
+    for (auto* item : {chrome.HomeButton, chrome.MusicButton, chrome.RestartButton}) {
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_NEAR(item->position().y, chrome.SettingsButton->position().y, 0.5f);
+    }
+    st().touchUp({380, 560});
+}
+
+// The shower's water, held over the middle of the face, runs down the face and ends at the chin
+// (about 390), not on over the dress and the shelf.
+TEST_F(Spa, TheShowersWaterEndsAtTheChin) {
+    st().touchDown({384, 80});
+    st().touchMove({380, 560});
+    st().seconds(1.0f);
+    auto* water = dynamic_cast<eng::ParticleSystem*>(nodes().showerParticles[0]);
+    ASSERT_NE(water, nullptr);
+    const auto drops = water->particleWorldPositions();
+    ASSERT_FALSE(drops.empty());
+    const float lowest = std::min_element(drops.begin(), drops.end(), [](auto a, auto b) { return a.y < b.y; })->y;
+    EXPECT_GT(lowest, 390.0f);
+    EXPECT_LT(lowest, 560.0f); // it does reach the face below the spray at 660
+    st().touchUp({380, 560});
 }
 
 // ------------------------------------------------------------------ the faults mended

@@ -8,15 +8,22 @@ has two.
 
 The masks and the dirt are drawn in the close-up's sheet units (figures/fig_face: eyes at sheet
 (293, 412) and (474, 412), lips at (383, 574)) and cut to their canvases, centred on their game points,
-so they keep the eyes and lips clear on every bride. A mask's canvas is its rub area. The small parts
-are drawn round their canvas centre."""
+so they keep the eyes and lips clear on every bride; a mask is also cut to the area that the three
+brides' face outlines share, so one mask stays on every bride's skin. A mask's canvas is its rub area.
+The small parts are drawn round their canvas centre."""
 
 import random
 
 import svgkit as kit
 from svgkit import num as n
 
+import figures_path  # noqa: F401
+import fig_looks
+
 import spa_defs
+
+# the three brides' face outlines in sheet units
+FACES = [fig_looks.PAL[bride]['FACE'] for bride in (1, 2, 3)]
 
 SCREEN_H = 1024
 
@@ -39,6 +46,20 @@ MASK_OUTLINE = ('M 381 266 C 468 266 534 298 540 378 C 546 440 540 496 516 550 C
 HOLES = (ellipse_path(290, 402, 70, 52) + ' ' + ellipse_path(477, 402, 70, 52) + ' ' + ellipse_path(383, 578, 52, 32))
 
 
+# the pimples' game points (the game places them there)
+PIMPLES = [(364, 729), (384, 630), (442, 533), (470, 470), (324, 452), (265, 535)]
+
+
+def on_every_face(body):
+    """body clipped to the common area of the three brides' face outlines (slightly drawn in), so a
+    shared mask stays on the skin of the oval, the heart-shaped and the round face alike"""
+    clips, g = [], body
+    for k, face in enumerate(FACES):
+        clips.append(f'<clipPath id="x-face{k}"><path d="{face}" transform="translate(384 400) scale(0.985) translate(-384 -400)"/></clipPath>')
+        g = f'<g clip-path="url(#x-face{k})">{g}</g>'
+    return ''.join(clips) + g
+
+
 def mask(cream):
     light, base, deep = spa_defs.CREAMS[cream]
     rnd = random.Random(sorted(spa_defs.CREAMS).index(cream) + 7)
@@ -57,23 +78,32 @@ def mask(cream):
             swirls.append(f'<path d="M {x:.0f} {y:.0f} c 14 -10 34 -8 44 4" fill="none" stroke="{light}" stroke-width="5" stroke-linecap="round" opacity="0.7"/>'
                           f'<path d="M {x + 4:.0f} {y + 7:.0f} c 12 -6 28 -4 36 4" fill="none" stroke="{deep}" stroke-width="2.5" stroke-linecap="round" opacity="0.35"/>')
         texture = ''.join(swirls)
+    # the pimples and the dirt are drawn over a mask: round each pimple the cream lies thinner, a pale
+    # dimple with a soft rim, so a pimple reads as a bump poking through the cream, not a stain on it
+    dimples = ''.join(f'<circle cx="{x}" cy="{SCREEN_H - y}" r="15" fill="{light}" opacity="0.9" filter="url(#x-soft2)"/>'
+                      f'<circle cx="{x}" cy="{SCREEN_H - y}" r="15" fill="none" stroke="{deep}" stroke-width="2" opacity="0.3"/>'
+                      for x, y in PIMPLES)
     body = f'''{clip}
   <g clip-path="url(#x-maskClip)">
     <path d="{MASK_OUTLINE}" fill="url(#x-{cream}R)" opacity="0.96"/>
     {texture}
+    {dimples}
     <path d="M 260 330 C 300 290 360 280 420 286" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" opacity="0.5" filter="url(#x-soft2)"/>
   </g>
   <path d="{MASK_OUTLINE} {HOLES}" fill-rule="evenodd" fill="none" stroke="{deep}" stroke-width="2" opacity="0.45"/>'''
-    return body
+    return on_every_face(body)
 
 
 DIRT = {
-    # (x, y, rx, ry) blobs in sheet units, clear of the eyes (y 360-450 beside x 230-540) and the lips
-    1: [(330, 300, 34, 16), (440, 306, 30, 14), (384, 318, 22, 12), (262, 500, 30, 24), (500, 494, 32, 26),
-        (300, 540, 20, 14), (470, 548, 22, 14), (384, 622, 34, 12)],
-    2: [(384, 468, 14, 26), (286, 470, 22, 18), (482, 468, 22, 18), (330, 612, 22, 12), (440, 612, 22, 12),
+    # (x, y, rx, ry) blobs in sheet units, clear of the eyes (y 360-450 beside x 230-540) and the lips,
+    # and with their soft edges at least 20 inside the canvas (sheet x 232-532, y 229-629), so no blob is
+    # cut straight by it
+    1: [(330, 300, 34, 16), (440, 306, 30, 14), (384, 318, 22, 12), (280, 500, 24, 22), (484, 494, 24, 22),
+        (304, 540, 18, 13), (466, 548, 20, 13), (300, 592, 16, 9), (466, 590, 16, 9)],
+    2: [(384, 468, 14, 26), (286, 470, 22, 18), (482, 468, 22, 18), (296, 598, 16, 8), (470, 598, 16, 8),
         (384, 290, 40, 12)],
 }
+DIRT_MARGIN = 20
 DIRT_COLOUR = {1: ('#8A6A4A', '#6A4A30'), 2: ('#7E828A', '#5A5E66')}
 
 
@@ -114,6 +144,20 @@ def cucumber(r, tilt=0):
   {''.join(seeds)}
   <ellipse cx="{-r * 0.35:.1f}" cy="{-r * 0.45:.1f}" rx="{r * 0.28:.1f}" ry="{r * 0.12:.1f}" fill="#FFFFFF" opacity="0.6" transform="rotate(-30 {-r * 0.35:.1f} {-r * 0.45:.1f})"/>
 </g>'''
+
+
+# where the eye with its lashes (about 124 x 90, the top flicks included) has its middle, from the laid
+# slice's game point, in canvas units; a slice of this radius hides all of it
+EYE_FROM_SLICE = {'left': (-12, -19), 'right': (1, -21)}
+SLICE_ON_EYE_R = 70
+
+
+def cuke_on_eye(side):
+    """a slice big enough to hide the whole eye and its lashes, centred on the eye rather than on the
+    slice's game point"""
+    dx, dy = EYE_FROM_SLICE[side]
+    return (f'<g transform="translate({dx} {dy})">'
+            f'{cucumber(SLICE_ON_EYE_R, -8 if side == "left" else 8)}</g>')
 
 
 def gel_patch(w, h, side):
@@ -184,7 +228,7 @@ def svg(**a):
         return cut(w, h, (382, 595) if a['layer'] == '1' else (383, 594), dirt(int(a['layer'])))
     body = {
         'dark_circle': lambda: dark_circle(a['side']),
-        'cuke_on_eye': lambda: cucumber(min(w, h) / 2 - 4, -8 if a['side'] == 'left' else 8),
+        'cuke_on_eye': lambda: cuke_on_eye(a['side']),
         'patch_on_eye': lambda: gel_patch(w, h, a['side']),
         'pimple': lambda: pimple(a['frame']),
         'mark': mark,

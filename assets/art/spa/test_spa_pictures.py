@@ -64,6 +64,36 @@ class Spa(unittest.TestCase):
                 self.assertEqual(pic.alpha(*at(pic, centre, p)), 0, f'{name} covers {p}')
             self.assertGreater(pic.alpha(*at(pic, centre, (383, 530))), 150, f'{name}: the nose is bare')
 
+    def test_every_mask_stays_on_the_skin_of_each_bride(self):
+        faces = [probe.render(HERE, f'spa_char_{n}.png') for n in (1, 2, 3)]
+        for name, centre in MASKS.items():
+            pic = probe.render(HERE, name)
+            for n, face in enumerate(faces, 1):
+                off = [(x, y) for y in range(0, pic.h, 3) for x in range(0, pic.w, 3) if pic.alpha(x, y) > 30
+                       and face.alpha(*on_a(x - pic.w / 2 + centre[0], centre[1] - (y - pic.h / 2))) < 200]
+                self.assertEqual(off, [], f'{name} lies off bride {n}\'s face at {len(off)} points')
+
+    def test_the_dirt_lies_inside_its_canvas(self):
+        # a smudge cut by its canvas shows as a straight edge on the face
+        for name in ('spasection_dirty-face.png', 'Spa_dirty_face_2.png'):
+            self.assertLess(probe.render(HERE, name).edge_alpha(), 8, name)
+
+    def test_the_laid_slices_hide_the_whole_eye_and_its_lashes(self):
+        whites, lash = probe.render(HERE, 'eye_white.png'), probe.render(HERE, 'spa_eyes_back.png')
+        lash_left, lash_top = 388 - lash.w / 2, 623 + lash.h / 2
+        slices = [(probe.render(HERE, 'cukeTake.png'), (300.1521, 607.84259)),
+                  (probe.render(HERE, 'cukeTake2.png'), (477.845398, 605.845886))]
+        for pic, centre in slices:
+            shown = []
+            for gy in range(int(centre[1]) - 60, int(centre[1]) + 60):
+                for gx in range(int(centre[0]) - 80, int(centre[0]) + 80):
+                    lx, ly = int(gx - lash_left), int(lash_top - gy)
+                    eye = whites.alpha(*on_a(gx, gy)) > 40 or (0 <= lx < lash.w and 0 <= ly < lash.h and lash.alpha(lx, ly) > 40)
+                    x, y = at(pic, centre, (gx, gy))
+                    if eye and not (0 <= x < pic.w and 0 <= y < pic.h and pic.alpha(x, y) > 200):
+                        shown.append((gx, gy))
+            self.assertEqual(shown, [], f'{len(shown)} eye pixels show beside the slice at {centre}')
+
     def test_the_tools_tips_lie_where_the_probes_are(self):
         tweezers = [probe.render(HERE, f'spasection_twizzer_{s}.png') for s in ('open', 'close')]
         for t in tweezers:  # the points at (-80, +10) of the centre: within a few pixels of the left end

@@ -198,11 +198,17 @@ def remover_on_desk():
     return ground(16, 74, 6, 0.25) + extractor(-70, 8, 64, -6, 9)
 
 
+# how far right of the canvas's left part the hand grips the extractor: its fingertips end about 20
+# short of the loop, so while the loop rings the pimple they press the skin beside it
+HAND_REACH = 30
+
+
 def hand(state):
-    """a hand from the left holding the extractor; the loop at (+70, +18) is open so the pimple shows"""
+    """a hand from the left holding the extractor near its loop; the loop at (+70, +18) is open so the
+    pimple shows"""
     press = state == 'pressing'
     dy = 4 if press else 0
-    tool = extractor(-40, -14 + dy, 70, 18, 9, grip=False)
+    tool = extractor(-12, -14 + dy, 70, 18, 9, grip=False)
     palm = (f'M -100 -6 C -90 -30 -62 -40 -40 -34 C -24 -30 -12 -22 -2 -14 C 6 -8 8 {2 + dy} 0 {8 + dy} '
             f'C -8 {14 + dy} -22 {12 + dy} -32 {6 + dy} C -44 {24 + dy} -70 30 -100 22 Z')
     thumb = f'M -40 -30 C -28 -40 -10 -40 4 -32 C 14 -26 18 {-18 + dy} 12 {-14 + dy} C 2 -12 -16 -16 -30 -18 Z'
@@ -210,7 +216,7 @@ def hand(state):
     sleeve = '<path d="M -100 -12 L -84 -14 L -80 30 L -100 32 Z" fill="url(#x-teal)" stroke="#1A7A6E" stroke-width="2"/>'
     squeeze = ('<g stroke="#FFFFFF" stroke-width="2.4" stroke-linecap="round" opacity="0.9">'
                '<path d="M 84 4 L 92 -2"/><path d="M 88 18 L 98 18"/><path d="M 84 32 L 92 38"/></g>') if press else ''
-    return (f'{tool}<path d="{palm}" fill="url(#x-skinHand)" stroke="#AE6B45" stroke-width="2.4" stroke-linejoin="round"/>'
+    return (f'{tool}<g transform="translate({HAND_REACH} 0)"><path d="{palm}" fill="url(#x-skinHand)" stroke="#AE6B45" stroke-width="2.4" stroke-linejoin="round"/>'
             f'<path d="{finger}" fill="url(#x-skinHand)" stroke="#AE6B45" stroke-width="2.4" stroke-linejoin="round"/>'
             f'<path d="{thumb}" fill="url(#x-skinHand)" stroke="#AE6B45" stroke-width="2.4" stroke-linejoin="round"/>'
             f'<ellipse cx="6" cy="{-22 + dy * 0.5}" rx="6" ry="4" fill="#FFE8EE" stroke="#D89AA8" stroke-width="1"/>'
@@ -220,13 +226,21 @@ def hand(state):
             f'<g fill="none" stroke="#C98460" stroke-width="1.6" stroke-linecap="round" opacity="0.7">'
             f'<path d="M -52 -10 C -48 -4 -48 2 -52 6"/><path d="M -40 -8 C -36 -2 -36 4 -40 8"/><path d="M -14 {12 + dy} C -12 {16 + dy} -12 {20 + dy} -14 {24 + dy}"/></g>'
             f'<ellipse cx="10" cy="{22 + dy}" rx="5" ry="3.4" fill="#FFE8EE" stroke="#D89AA8" stroke-width="1"/>'
-            f'{sleeve}{squeeze}')
+            f'{sleeve}</g>{squeeze}')
 
 
 def magnifier():
+    """a gold lens on a magenta handle; the glass shows the pimple under it at twice its size. The lens
+    opens at the remover's probe, which sits on the mark, 10 left of the pimple: through the glass
+    the mark fills the middle and the pimple swells at (+20, 0)"""
+    big_pimple = ('<g transform="translate(20 0) scale(2)">' + face_marks.pimple(1) + '</g>')
+    big_mark = '<g transform="scale(2)">' + face_marks.mark() + '</g>'
     return ('<path d="M 36 36 L 68 68" stroke="#8A5A10" stroke-width="16" stroke-linecap="round"/>'
             '<path d="M 36 36 L 68 68" stroke="url(#x-magenta)" stroke-width="12" stroke-linecap="round"/>'
-            '<circle cx="0" cy="0" r="50" fill="url(#x-glass)"/>'
+            '<clipPath id="x-lens"><circle cx="0" cy="0" r="46"/></clipPath>'
+            '<g clip-path="url(#x-lens)">'
+            f'{big_mark}{big_pimple}'
+            '<circle cx="0" cy="0" r="50" fill="url(#x-glass)"/></g>'
             '<circle cx="0" cy="0" r="50" fill="none" stroke="#8A5A10" stroke-width="11"/>'
             '<circle cx="0" cy="0" r="50" fill="none" stroke="url(#g-goldH)" stroke-width="8"/>'
             '<path d="M -32 -20 C -26 -32 -14 -38 -2 -40" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.75"/>'
@@ -268,20 +282,26 @@ def powder_brush():
 
 
 def steamer():
-    return '<g transform="scale(1.06)">' + (ground(100, 60, 8) + '''
-  <path d="M -40 100 L 40 100 L 30 86 L -30 86 Z" fill="url(#x-teal)" stroke="#1A7A6E" stroke-width="2"/>
-  <path d="M -5 86 L -5 30 L 5 30 L 5 86 Z" fill="url(#x-chromeH)" stroke="#6E8394" stroke-width="1.5"/>
-  <path d="M -52 24 C -52 -20 52 -20 52 24 C 52 40 40 46 0 46 C -40 46 -52 40 -52 24 Z" fill="url(#x-porcelain)" stroke="#B8A898" stroke-width="2.5"/>
-  <path d="M -52 20 C -40 30 40 30 52 20" fill="none" stroke="#F27BA8" stroke-width="6"/>
-  <rect x="-22" y="-6" width="44" height="16" rx="6" fill="#DDF2FF" stroke="#7FA6C0" stroke-width="1.5"/>
-  <path d="M -18 4 L 18 4" stroke="#7CC4F0" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
-  <circle cx="-34" cy="30" r="5" fill="url(#x-magenta)" stroke="#A81A58" stroke-width="1"/>
-  <circle cx="34" cy="30" r="5" fill="url(#x-teal)" stroke="#1A7A6E" stroke-width="1"/>
-  <path d="M -10 -14 C -10 -40 -6 -60 -2 -80 L 10 -80 C 8 -60 8 -40 10 -14 Z" fill="url(#x-chromeH)" stroke="#6E8394" stroke-width="2"/>
-  <path d="M -14 -80 C -14 -96 14 -108 26 -100 C 30 -96 28 -88 22 -86 L 12 -80 Z" fill="url(#x-chrome)" stroke="#6E8394" stroke-width="2"/>
-  <ellipse cx="22" cy="-96" rx="7" ry="9" fill="#E6EEF4" stroke="#6E8394" stroke-width="1.5" transform="rotate(-30 22 -96)"/>
-  <path d="M -30 -8 C -26 -14 -18 -16 -12 -14" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.8"/>''' +
-            kit.twinkle(36, -10, 0.5)) + '</g>'
+    """a hand-held facial steamer: a round porcelain tank to hold at the bottom, a slim neck and a flared
+    nozzle at the top, its mouth at the canvas's top edge, where the steam comes out (the game lets the
+    smoke rise from 20 above it). Slim, so that held up to the face it hides little of it"""
+    wisps = ''.join(f'<path d="M {x} -97 C {x - 4} -101 {x + 4} -105 {x} -110" fill="none" stroke="#FFFFFF" stroke-width="3" '
+                    f'stroke-linecap="round" opacity="0.8"/>' for x in (-8, 0, 8))
+    return (ground(102, 40, 6) + '''
+  <path d="M -10 20 C -12 -10 -8 -40 -6 -66 L 6 -66 C 8 -40 12 -10 10 20 Z" fill="url(#x-chromeH)" stroke="#6E8394" stroke-width="2"/>
+  <path d="M -20 -64 L 20 -64 L 26 -92 C 16 -98 -16 -98 -26 -92 Z" fill="url(#x-chrome)" stroke="#6E8394" stroke-width="2" stroke-linejoin="round"/>
+  <ellipse cx="0" cy="-93" rx="26" ry="6" fill="#E6EEF4" stroke="#6E8394" stroke-width="1.8"/>
+  <ellipse cx="0" cy="-93" rx="18" ry="3.4" fill="#BFD6E4"/>
+  <path d="M -20 -70 L 20 -70" stroke="#F27BA8" stroke-width="4" stroke-linecap="round"/>
+  <path d="M -44 56 C -48 20 -28 10 0 10 C 28 10 48 20 44 56 C 42 88 26 100 0 100 C -26 100 -42 88 -44 56 Z" fill="url(#x-porcelain)" stroke="#B8A898" stroke-width="2.5"/>
+  <path d="M -42 44 C -20 52 20 52 42 44" fill="none" stroke="#F27BA8" stroke-width="6"/>
+  <rect x="-16" y="58" width="32" height="22" rx="7" fill="#DDF2FF" stroke="#7FA6C0" stroke-width="1.5"/>
+  <path d="M -10 72 L 10 72" stroke="#7CC4F0" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
+  <circle cx="-26" cy="30" r="4.5" fill="url(#x-magenta)" stroke="#A81A58" stroke-width="1"/>
+  <circle cx="26" cy="30" r="4.5" fill="url(#x-teal)" stroke="#1A7A6E" stroke-width="1"/>
+  <path d="M -32 66 C -32 40 -20 24 -6 20" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.8"/>
+  <path d="M -3 -60 L -4 14" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round" opacity="0.7"/>''' +
+            wisps + kit.twinkle(30, 14, 0.5))
 
 
 def watch_main():
