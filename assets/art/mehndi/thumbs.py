@@ -16,8 +16,8 @@ import skin
 from models import LIMBS
 
 # the part of the limb a design's thumbnail shows: its centre and how much it is scaled
-VIEW = {'hand': ((392, 470), 0.3), 'foot': ((398, 470), 0.28)}
-VIEW_DIGITS = {'hand': ((380, 320), 0.3), 'foot': ((400, 640), 0.3)}
+VIEW = {'hand': ((392, 470), 0.3), 'foot': ((398, 430), 0.28)}
+VIEW_DIGITS = {'hand': ((380, 320), 0.3), 'foot': ((400, 610), 0.3)}
 
 
 def design_view(limb, v):
