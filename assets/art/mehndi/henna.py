@@ -252,10 +252,14 @@ def peacock(x, y, s):
     return ''.join(out)
 
 
-def lattice_disc(cx, cy, r, step=16, ang=45, border=True):
-    """a diamond net clipped to a disc, a dot at every crossing, a double ring round it"""
+def lattice_disc(cx, cy, r, step=16, ang=45, border=True, hole=0.0):
+    """a diamond net clipped to a disc (or to a ring round a bare middle of radius hole), a double ring round it"""
     cid = uid('h-lat')
-    out = [f'<clipPath id="{cid}"><circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}"/></clipPath><g clip-path="url(#{cid})">']
+    shape = (f'M {n(cx - r)} {n(cy)} A {n(r)} {n(r)} 0 1 0 {n(cx + r)} {n(cy)} A {n(r)} {n(r)} 0 1 0 {n(cx - r)} {n(cy)} Z')
+    if hole:
+        shape += (f' M {n(cx - hole)} {n(cy)} A {n(hole)} {n(hole)} 0 1 0 {n(cx + hole)} {n(cy)} '
+                  f'A {n(hole)} {n(hole)} 0 1 0 {n(cx - hole)} {n(cy)} Z')
+    out = [f'<clipPath id="{cid}"><path d="{shape}" clip-rule="evenodd"/></clipPath><g clip-path="url(#{cid})">']
     k = int(r * 2 / step) + 2
     for sgn in (1, -1):
         for i in range(-k, k + 1):
