@@ -504,8 +504,8 @@ def bangles_alone(v, scale=1.0):
 # anklets: (metal, chain, bells, bead)
 ANKLETS = [
     ('silver', 'links', 9, None), ('silver', 'beads', 7, 'ruby'), ('gold', 'links', 7, None),
-    ('silver', 'double', 11, None), ('silver', 'flowers', 5, 'emerald'), ('silver', 'beads', 0, 'pearl'),
-    ('gold', 'flowers', 7, 'ruby'), ('silver', 'links', 13, 'sapphire'), ('silver', 'double', 5, 'ruby'),
+    ('silver', 'ghungroo', 5, None), ('silver', 'flowers', 5, 'emerald'), ('silver', 'beads', 0, 'pearl'),
+    ('gold', 'flowers', 7, 'ruby'), ('silver', 'links', 13, 'sapphire'), ('silver', 'paisley', 0, 'ruby'),
     ('gold', 'beads', 9, 'emerald'),
 ]
 
@@ -515,49 +515,82 @@ def anklet_defs(v):
     return metal_defs(metal) + stone_defs(bead or 'none')
 
 
-def anklet_chain(cx, y, hw, v, sag=18):
+def _links(curve, edge, k, dy=0.0):
+    return (f'<path d="{curve.path(dy)}" fill="none" stroke="{edge}" stroke-width="{n(5.6 * k)}" '
+            f'stroke-dasharray="0 {n(5.2 * k)}" stroke-linecap="round"/>'
+            f'<path d="{curve.path(dy)}" fill="none" stroke="url(#j-mH)" stroke-width="{n(4 * k)}" '
+            f'stroke-dasharray="0 {n(5.2 * k)}" stroke-linecap="round"/>')
+
+
+def _bell(x, y, edge, k):
+    """a payal bell hanging from the chain at (x, y)"""
+    return (f'<path d="M {n(x)} {n(y)} L {n(x)} {n(y + 9 * k)}" stroke="{edge}" stroke-width="1.4"/>'
+            f'<path d="M {n(x - 5 * k)} {n(y + 16 * k)} C {n(x - 5 * k)} {n(y + 8 * k)} {n(x + 5 * k)} {n(y + 8 * k)} '
+            f'{n(x + 5 * k)} {n(y + 16 * k)} L {n(x + 6 * k)} {n(y + 18 * k)} L {n(x - 6 * k)} {n(y + 18 * k)} Z" '
+            f'fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>'
+            f'<circle cx="{n(x)}" cy="{n(y + 19.5 * k)}" r="{n(2 * k)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>'
+            f'<circle cx="{n(x - 1.8 * k)}" cy="{n(y + 12.5 * k)}" r="{n(1.2 * k)}" fill="#FFFFFF" opacity="0.8"/>')
+
+
+def anklet_chain(curve, v, k=1.0, far=False):
+    """one anklet along a curve: its near side with every charm, or (far) the plain chain of its back"""
     metal, chain, bells, bead = ANKLETS[int(v) - 1]
     edge = METAL[metal][3]
-
-    def pt(f, dy=0.0):
-        return cx - hw + 2 * hw * f, y + dy + 2 * sag * 2 * f * (1 - f)
-    arc = f'M {n(cx - hw)} {n(y)} Q {n(cx)} {n(y + 2 * sag)} {n(cx + hw)} {n(y)}'
-    out = [f'<path d="{arc}" transform="translate(0 3)" fill="none" stroke="#5A2A10" stroke-width="7" opacity="0.18"/>']
-    rows = (0.0, 9.0) if chain == 'double' else (0.0,)
-    for dy in rows:
-        a = f'M {n(cx - hw)} {n(y + dy)} Q {n(cx)} {n(y + dy + 2 * sag)} {n(cx + hw)} {n(y + dy)}'
-        out.append(f'<path d="{a}" fill="none" stroke="{edge}" stroke-width="5.6" stroke-dasharray="0 5.2" stroke-linecap="round"/>')
-        out.append(f'<path d="{a}" fill="none" stroke="url(#j-mH)" stroke-width="4" stroke-dasharray="0 5.2" stroke-linecap="round"/>')
+    if far:
+        return f'<g opacity="0.55">{_links(curve, edge, k * 0.85)}</g>'
+    out = [f'<path d="{curve.path(3)}" fill="none" stroke="#5A2A10" stroke-width="7" opacity="0.18"/>']
+    for dy in ((0.0, 9.0 * k) if chain in ('double', 'ghungroo') else (0.0,)):
+        out.append(_links(curve, edge, k, dy))
     count = 12
     for i in range(1, count):
-        f = i / count
-        x, yy = pt(f)
+        x, yy = curve.at(i / count)
         if chain == 'beads' and bead:
-            out.append(gem(x, yy, 3.6, bead))
+            out.append(gem(x, yy, 3.6 * k, bead))
         elif chain == 'flowers' and i % 2 == 0:
-            for k in range(5):
-                ang = math.radians(k * 72)
-                out.append(f'<circle cx="{n(x + math.cos(ang) * 4)}" cy="{n(yy + math.sin(ang) * 4)}" r="3" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>')
+            for j in range(5):
+                ang = math.radians(j * 72)
+                out.append(f'<circle cx="{n(x + math.cos(ang) * 4 * k)}" cy="{n(yy + math.sin(ang) * 4 * k)}" r="{n(3 * k)}" '
+                           f'fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>')
             if bead:
-                out.append(gem(x, yy, 2.6, bead))
-    for i in range(bells):
-        f = (i + 0.5) / bells
-        x, yy = pt(f)
-        out.append(f'<path d="M {n(x)} {n(yy)} L {n(x)} {n(yy + 9)}" stroke="{edge}" stroke-width="1.4"/>'
-                   f'<path d="M {n(x - 5)} {n(yy + 16)} C {n(x - 5)} {n(yy + 8)} {n(x + 5)} {n(yy + 8)} {n(x + 5)} {n(yy + 16)} '
-                   f'L {n(x + 6)} {n(yy + 18)} L {n(x - 6)} {n(yy + 18)} Z" fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>'
-                   f'<circle cx="{n(x)}" cy="{n(yy + 19.5)}" r="2" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>'
-                   f'<circle cx="{n(x - 1.8)}" cy="{n(yy + 12.5)}" r="1.2" fill="#FFFFFF" opacity="0.8"/>')
+                out.append(gem(x, yy, 2.6 * k, bead))
+        elif chain == 'paisley' and i % 2 == 1:
+            # silver paisley links, each with a stone in its round head
+            out.append(f'<path d="M {n(x - 7 * k)} {n(yy)} C {n(x - 7 * k)} {n(yy + 9 * k)} {n(x + 5 * k)} {n(yy + 10 * k)} '
+                       f'{n(x + 7 * k)} {n(yy + 16 * k)} C {n(x + 9 * k)} {n(yy + 6 * k)} {n(x + 6 * k)} {n(yy - 5 * k)} '
+                       f'{n(x)} {n(yy - 5 * k)} C {n(x - 4 * k)} {n(yy - 5 * k)} {n(x - 7 * k)} {n(yy - 3 * k)} {n(x - 7 * k)} {n(yy)} Z" '
+                       f'fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>')
+            out.append(gem(x, yy + 1 * k, 3.4 * k, bead))
+    if chain == 'ghungroo':
+        # clusters of little round bells hung under the double chain
+        for i in range(bells):
+            x, yy = curve.at((i + 0.5) / bells, 9 * k)
+            for dx, dyy in ((-5, 6), (5, 6), (0, 11)):
+                bx, by = x + dx * k, yy + dyy * k
+                out.append(f'<circle cx="{n(bx)}" cy="{n(by)}" r="{n(4 * k)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.8"/>'
+                           f'<path d="M {n(bx - 2.4 * k)} {n(by + 1.2 * k)} L {n(bx + 2.4 * k)} {n(by + 1.2 * k)}" '
+                           f'stroke="{edge}" stroke-width="1.1" stroke-linecap="round"/>')
+    else:
+        for i in range(bells):
+            out.append(_bell(*curve.at((i + 0.5) / bells), edge, k))
     if bead and chain == 'links':
-        x, yy = pt(0.5, 4)
-        out.append(gem(x, yy + 20, 6, bead))
+        x, yy = curve.at(0.5, 4)
+        out.append(gem(x, yy + 20 * k, 6 * k, bead))
     return ''.join(out)
 
 
 def anklet(limb, v):
     cx, cy, hw, _ = limb.band
-    return anklet_defs(v), anklet_chain(cx, cy - 8, hw + 10, v)
+    hw += 10
+    metal = ANKLETS[int(v) - 1][0]
+    edge = METAL[metal][3]
+    # where the chain turns round behind the ankle, a little of its back shows at each side
+    back = ''.join(f'<path d="M {n(cx + s * hw)} {n(cy - 8)} Q {n(cx + s * (hw + 2))} {n(cy - 18)} {n(cx + s * (hw - 22))} '
+                   f'{n(cy - 21)}" fill="none" stroke="{edge}" stroke-width="4.2" stroke-dasharray="0 4.6" '
+                   'stroke-linecap="round" opacity="0.6"/>' for s in (-1, 1))
+    return anklet_defs(v), back + anklet_chain(Bow(cx, cy - 8, hw, 18), v)
 
 
 def anklet_alone(v):
-    return anklet_defs(v), anklet_chain(0, -16, 46, v, 14)
+    """the anklet lying in a loop, seen a little from above: its back faint, its front with the charms"""
+    return anklet_defs(v), (anklet_chain(Half(0, -14, 48, 20, False), v, far=True) +
+                            anklet_chain(Half(0, -14, 48, 20, True), v, 1.0))
