@@ -302,6 +302,20 @@ def ring_alone(limb_name, v):
     """the ring standing on its band, seen a little from above, about 90 across round (0, 0)"""
     metal, stone, style = (RINGS_HAND if limb_name == 'hand' else RINGS_FOOT)[int(v) - 1]
     edge = METAL[metal][3]
+    if limb_name == 'foot' and style == 'coil':
+        # three turns of wire, the far half of each seen through the opening
+        out = [f'<ellipse cx="0" cy="30" rx="32" ry="6" fill="{pal.SHADOW}" opacity="0.22"/>']
+        for front in (False, True):
+            for i in range(3):
+                y = 12 - i * 10
+                arc = Half(0, y, 30, 16, front).path()
+                fade = '1' if front else '0.6'
+                out.append(f'<path d="{arc}" fill="none" stroke="{edge}" stroke-width="7.5" stroke-linecap="round" opacity="{fade}"/>'
+                           f'<path d="{arc}" fill="none" stroke="url(#j-mH)" stroke-width="5" stroke-linecap="round" opacity="{fade}"/>')
+                if front:
+                    out.append(f'<path d="M -18 {n(y + 11)} Q -6 {n(y + 16)} 8 {n(y + 15)}" fill="none" stroke="#FFFFFF" '
+                               'stroke-width="1.6" stroke-linecap="round" opacity="0.85"/>')
+        return metal_defs(metal), ''.join(out)
     body = (f'<ellipse cx="0" cy="30" rx="30" ry="6" fill="{pal.SHADOW}" opacity="0.22"/>'
             f'<ellipse cx="0" cy="10" rx="28" ry="20" fill="none" stroke="{edge}" stroke-width="9"/>'
             f'<ellipse cx="0" cy="10" rx="28" ry="20" fill="none" stroke="url(#j-mH)" stroke-width="6.5"/>'
