@@ -31,6 +31,15 @@ def _cuff(limb, style='lattice'):
     return h.cuff(cx, cy - (14 if limb.name == 'hand' else -20), hw, 30, style, down=limb.name == 'foot')
 
 
+def _wrist_garland(limb, f):
+    """a row of small flowers strung on dots between the motif and the wrist or ankle band"""
+    bx, by = _towards_band(limb, f)
+    hw = limb.band[2] * 0.75
+    out = [h.flower(bx + dx, by, 10, 5, 0, True) for dx in (-hw, 0, hw)]
+    out.append(h.dots_along([(bx + dx, by) for dx in (-hw * 0.66, -hw * 0.33, hw * 0.33, hw * 0.66)], 2.8))
+    return ''.join(out)
+
+
 def _towards_band(limb, f):
     """a point a fraction f of the way from the centre to the band"""
     (cx, cy), (bx, by) = limb.centre, limb.band[:2]
@@ -152,6 +161,7 @@ def peacock(limb):
     for d in _fingers(limb):
         out.append(h.chevrons(d, 0.35, 0.7, 3 if limb.name == 'hand' else 2))
         out.append(h.cap(d, 0.84, 'line'))
+    out.append(_wrist_garland(limb, 0.6))
     out.append(_cuff(limb, 'lattice'))
     return ''.join(out)
 
@@ -223,6 +233,7 @@ def sun_leaves(limb):
     for d in _fingers(limb):
         out.append(h.chevrons(d, 0.25, 0.65, 3 if limb.name == 'hand' else 2))
         out.append(h.dots_along([d.at(0.82)], 4))
+    out.append(_wrist_garland(limb, 0.7))
     out.append(_cuff(limb, 'band'))
     return ''.join(out)
 
