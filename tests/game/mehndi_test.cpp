@@ -340,7 +340,7 @@ TEST(MehndiPictures, PolishAndBanglesLandOnTheModelsNailAndWristAtBothShapes) {
         eng::Vec2 nail, band; // design points on the art model
     };
     // the middle finger's and the big toe's nails, the wrist and the ankle (see assets/art/mehndi/models.py)
-    const Case cases[] = {{"HandScene", {402, 810}, {390, 312}}, {"LagScene", {497, 305}, {380, 760}}};
+    const Case cases[] = {{"HandScene", {402, 810}, {390, 312}}, {"LagScene", {498, 341}, {380, 760}}};
     for (auto size : {std::pair{768, 1024}, std::pair{576, 1024}})
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.scene << " at " << size.first);

@@ -49,6 +49,8 @@ def top():
 
 def round_cushion(cx, cy, rx, ry):
     return (f'<ellipse cx="{n(cx + 8)}" cy="{n(cy + 16)}" rx="{n(rx)}" ry="{n(ry)}" fill="#5A2A10" opacity="0.28" filter="url(#k-soft16)"/>'
+            # the cushion's deep side shows below its top, so it stands as a plump bolster
+            f'<ellipse cx="{n(cx)}" cy="{n(cy + 20)}" rx="{n(rx)}" ry="{n(ry)}" fill="#8E0E42" stroke="#5A0830" stroke-width="3"/>'
             f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx)}" ry="{n(ry)}" fill="url(#b-silk)" stroke="#7E0C3A" stroke-width="3"/>'
             f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx - 22)}" ry="{n(ry - 22)}" fill="none" stroke="url(#gold)" stroke-width="8"/>'
             f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx - 22)}" ry="{n(ry - 22)}" fill="none" stroke="#FFF3B8" stroke-width="2" '
@@ -56,7 +58,7 @@ def round_cushion(cx, cy, rx, ry):
             f'<ellipse cx="{n(cx)}" cy="{n(cy)}" rx="{n(rx - 60)}" ry="{n(ry - 60)}" fill="none" stroke="#F4C03E" stroke-width="2" opacity="0.6"/>'
             # the silk puffs up: a soft sheen on its upper left and a shade round its lower rim
             f'<ellipse cx="{n(cx - rx * 0.3)}" cy="{n(cy - ry * 0.4)}" rx="{n(rx * 0.42)}" ry="{n(ry * 0.26)}" fill="#FFFFFF" '
-            'opacity="0.22" filter="url(#k-soft16)"/>'
+            'opacity="0.34" filter="url(#k-soft16)"/>'
             f'<path d="M {n(cx - rx * 0.85)} {n(cy + ry * 0.45)} Q {n(cx)} {n(cy + ry * 1.05)} {n(cx + rx * 0.85)} {n(cy + ry * 0.45)}" '
             'fill="none" stroke="#5A0830" stroke-width="26" opacity="0.25" filter="url(#k-soft8)"/>'
             + ''.join(bk.tassel(*p, 1.2) for p in ((cx - rx + 10, cy), (cx + rx - 10, cy))))

@@ -4,7 +4,7 @@ body picture shows. design(limb, v) returns the SVG of design v (1..10), unclipp
 it to the skin and leaves the nails bare.
 
   1 royal mandala    2 paisley and vine   3 floral vines     4 jaal net        5 arabic trail
-  6 lotus            7 peacock            8 minimal caps     9 full bridal    10 sun and leaves
+  6 lotus            7 peacock            8 haath-phool      9 full bridal    10 sun and leaves
 """
 
 import math
@@ -29,6 +29,15 @@ def _cuff(limb, style='lattice'):
     cx, cy, hw, _ = limb.band
     # the hand's cuff hangs up onto the hand; the foot's hangs down over the instep
     return h.cuff(cx, cy - (14 if limb.name == 'hand' else -20), hw, 30, style, down=limb.name == 'foot')
+
+
+def _wrist_garland(limb, f):
+    """a row of small flowers strung on dots between the motif and the wrist or ankle band"""
+    bx, by = _towards_band(limb, f)
+    hw = limb.band[2] * 0.75
+    out = [h.flower(bx + dx, by, 10, 5, 0, True) for dx in (-hw, 0, hw)]
+    out.append(h.dots_along([(bx + dx, by) for dx in (-hw * 0.66, -hw * 0.33, hw * 0.33, hw * 0.66)], 2.8))
+    return ''.join(out)
 
 
 def _towards_band(limb, f):
@@ -92,8 +101,14 @@ def floral_vines(limb):
 
 def jaal(limb):
     cx, cy = limb.centre
-    r = 104 if limb.name == 'hand' else 92
-    out = [h.lattice_disc(cx, cy, r, 15)]
+    r = 82 if limb.name == 'hand' else 74
+    # the net round a bare ring holding a small flower, and a crown of petals round the net
+    out = [h.lattice_disc(cx, cy, r, 15, hole=r * 0.36)]
+    out.append(h.circle(cx, cy, r * 0.36, 2.4) + h.flower(cx, cy, r * 0.3, 8, 0, True))
+    out.append(h.scallops(cx, cy, r * 0.36 + 5, 12, 3, 1.8))
+    out += [h.petal(cx, cy, (i + 0.5) * 360 / 16, r + 10, r + 30, 8, h.SOFT if i % 2 else 'none', 1.8)
+            for i in range(16)]
+    out.append(h.ring_of(cx, cy, r + 36, 16, lambda x, y, a: h.dot(x, y, 2.8)))
     for d in _fingers(limb):
         out.append(h.band(d, 0.36, 'zigzag'))
         out.append(h.band(d, 0.6, 'dots'))
@@ -108,11 +123,12 @@ def arabic_trail(limb):
     """big flowers and leaves along one diagonal, the Arabic way: bold and airy"""
     s = _side(limb)
     if limb.name == 'hand':
-        path = [s.at(0.9), s.at(0.5), s.at(0.05), (limb.centre[0] - 10, limb.centre[1] + 20),
+        # the first flower stays below the nail
+        path = [s.at(0.68), s.at(0.36), s.at(0.0), (limb.centre[0] - 10, limb.centre[1] + 20),
                 (limb.band[0] - 60, limb.band[1] - 40)]
     else:
         path = [(limb.band[0] + 50, limb.band[1] + 30), (limb.centre[0] + 30, limb.centre[1] - 40),
-                (limb.centre[0] - 30, limb.centre[1] + 60), limb.digit('fourth').at(0.3), limb.digit('fourth').at(0.85)]
+                (limb.centre[0] - 30, limb.centre[1] + 60), limb.digit('fourth').at(0.15), limb.digit('fourth').at(0.58)]
     out = [h.curve(path, 3.0)]
     sizes = (24, 38, 50, 38, 26)
     for (x, y), r in zip(path, sizes):
@@ -145,20 +161,47 @@ def peacock(limb):
     for d in _fingers(limb):
         out.append(h.chevrons(d, 0.35, 0.7, 3 if limb.name == 'hand' else 2))
         out.append(h.cap(d, 0.84, 'line'))
+    out.append(_wrist_garland(limb, 0.6))
     out.append(_cuff(limb, 'lattice'))
     return ''.join(out)
 
 
-def minimal(limb):
-    out = [h.cap(d, 0.7) for d in limb.digits]
-    m = _main(limb)
-    x, y = m.at(0.15 if limb.name == 'hand' else 0.3)
-    out.append(h.mandala(x, y, 30 if limb.name == 'hand' else 24, 8, 'classic'))
-    bx, by = limb.band[:2]
-    pts = [(x + (bx - x) * f, y + (by - y) * f) for f in (0.25, 0.35, 0.45, 0.55, 0.65, 0.75)]
-    out.append(h.dots_along(pts, 3.4))
-    out.append(h.flower(bx, by + (-40 if limb.name == 'hand' else 40), 16, 6, 0, True))
-    out.append(h.band(limb.digit(limb.ring_digit), limb.ring_t + 0.12, 'dots'))
+def _chain(a, b, step):
+    """a fine chain of henna dots on a line from a to b, as a haath-phool's links"""
+    (x0, y0), (x1, y1) = a, b
+    count = max(2, int(math.hypot(x1 - x0, y1 - y0) / step))
+    pts = [(x0 + (x1 - x0) * i / count, y0 + (y1 - y0) * i / count) for i in range(count + 1)]
+    return h.line([a, b], 1.4) + h.dots_along(pts[1:-1], 2.8)
+
+
+def haath_phool(limb):
+    """the jewel of that name drawn in henna: a medallion on the back of the hand or the instep, a chain
+    to a small flower on every finger or toe, and a chain down to a bracelet at the wrist or ankle"""
+    hand = limb.name == 'hand'
+    cx, cy = limb.centre
+    m = 56 if hand else 48
+    out = [h.mandala(cx, cy, m, 10, 'classic')]
+    for d in limb.digits:
+        t = 0.45 if d.name == 'thumb' else (0.3 if hand else 0.36)
+        x, y = d.at(t)
+        r = 14 if hand else 11
+        ang = math.atan2(y - cy, x - cx)
+        start = (cx + math.cos(ang) * m * 1.42, cy + math.sin(ang) * m * 1.42)
+        end = (x - math.cos(ang) * r, y - math.sin(ang) * r)
+        out.append(_chain(start, end, 12 if hand else 10))
+        # a small flower links the chain halfway
+        out.append(h.flower((start[0] + end[0]) / 2, (start[1] + end[1]) / 2, 6 if hand else 5, 5, 0, True))
+        out.append(h.flower(x, y, r, 6, 0, True))
+        out.append(h.band(d, t + 0.1, 'dots'))
+        out.append(h.cap(d, 0.72))
+    bx, by, hw, _ = limb.band
+    # the bracelet, and the two chains that hang it from the medallion
+    wy = by + (-30 if hand else 34)
+    for s in (-1, 1):
+        a = (cx + s * m * 0.9, cy + (m * 1.1 if hand else -m * 1.1))
+        out.append(_chain(a, (bx + s * hw * 0.45, wy), 12))
+    out.append(h.flower(bx, wy, 16 if hand else 13, 8, 0, True))
+    out.append(_cuff(limb, 'dots'))
     return ''.join(out)
 
 
@@ -190,14 +233,12 @@ def sun_leaves(limb):
     for d in _fingers(limb):
         out.append(h.chevrons(d, 0.25, 0.65, 3 if limb.name == 'hand' else 2))
         out.append(h.dots_along([d.at(0.82)], 4))
+    out.append(_wrist_garland(limb, 0.7))
     out.append(_cuff(limb, 'band'))
     return ''.join(out)
 
 
-# designs whose heart is on the fingers or toes: their thumbnails look there
-ON_THE_DIGITS = {8}
-
-DESIGNS = [royal_mandala, paisley_vine, floral_vines, jaal, arabic_trail, lotus, peacock, minimal, full_bridal,
+DESIGNS = [royal_mandala, paisley_vine, floral_vines, jaal, arabic_trail, lotus, peacock, haath_phool, full_bridal,
            sun_leaves]
 
 

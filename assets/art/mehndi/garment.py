@@ -28,12 +28,13 @@ def hem(limb):
            f'<path d="{d}" transform="translate(0 8)" fill="#4A0E2C" opacity="0.3" filter="url(#w-soft)"/>',
            f'<path d="{d}" fill="url(#w-cloth)" stroke="#6E0A24" stroke-width="3" stroke-linejoin="round"/>',
            '<g clip-path="url(#w-clip)">']
-    # folds falling to the hem
+    # folds falling to the hem, fanning out as the skirt flares: a deep shade beside a lit ridge
     for x in (200, 268, 330, 410, 470, 540, 600):
-        out.append(f'<path d="M {x} -10 C {x + 6} 40 {x - 4} 90 {x + 4} 150" stroke="#5A0820" stroke-width="10" '
-                   'fill="none" opacity="0.28" filter="url(#w-soft)"/>')
-        out.append(f'<path d="M {x + 16} -10 C {x + 20} 40 {x + 12} 90 {x + 18} 140" stroke="#FF8FA6" stroke-width="5" '
-                   'fill="none" opacity="0.18" filter="url(#w-soft)"/>')
+        top = 384 + (x - 384) * 0.72
+        out.append(f'<path d="M {n(top)} -10 C {n(top + 6)} 40 {n(x - 8)} 90 {x + 4} 150" stroke="#5A0820" stroke-width="12" '
+                   'fill="none" opacity="0.36" filter="url(#w-soft)"/>')
+        out.append(f'<path d="M {n(top + 14)} -10 C {n(top + 20)} 40 {n(x + 8)} 90 {x + 20} 140" stroke="#FF8FA6" stroke-width="6" '
+                   'fill="none" opacity="0.24" filter="url(#w-soft)"/>')
     # gold butis over the cloth
     for i, (x, y) in enumerate([(170, 20), (250, 50), (330, 16), (410, 48), (490, 18), (570, 46), (210, 80), (450, 84)]):
         out.append(f'<path d="M {x} {y - 7} C {x + 6} {y - 7} {x + 6} {y + 2} {x} {y + 7} C {x - 6} {y + 2} {x - 6} {y - 7} {x} {y - 7} Z" '

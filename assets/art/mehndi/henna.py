@@ -11,6 +11,7 @@ from svgkit import num as n
 INK = '#5E1F08'      # the line of the cone
 STAIN = '#8A3212'    # a filled shape
 SOFT = '#A5491C'     # a shaded fill, laid lighter
+LIGHT = '#C8703A'    # where the stain is thin, inside a big shape
 
 _ids = [0]
 
@@ -65,6 +66,10 @@ def petal(cx, cy, ang, r0, r1, w, fill='none', sw=2.0, vein=True):
     c2 = (m[0] - nx * w, m[1] - ny * w)
     d = f'M {n(b[0])} {n(b[1])} Q {n(c1[0])} {n(c1[1])} {n(t[0])} {n(t[1])} Q {n(c2[0])} {n(c2[1])} {n(b[0])} {n(b[1])} Z'
     out = f'<path d="{d}" fill="{fill}" stroke="{INK}" stroke-width="{n(sw)}" stroke-linejoin="round"/>'
+    if fill != 'none' and r1 - r0 > 14:
+        # a big filled petal stains unevenly: a lighter line runs just inside its edge
+        out += petal(cx, cy, ang, r0 + (r1 - r0) * 0.16, r0 + (r1 - r0) * 0.84, w * 0.55, 'none', max(1.0, sw * 0.6),
+                     False).replace(INK, LIGHT)
     if vein:
         v = pol(cx, cy, r0 + (r1 - r0) * 0.75, ang)
         out += line([b, v], sw * 0.7)
@@ -252,10 +257,14 @@ def peacock(x, y, s):
     return ''.join(out)
 
 
-def lattice_disc(cx, cy, r, step=16, ang=45, border=True):
-    """a diamond net clipped to a disc, a dot at every crossing, a double ring round it"""
+def lattice_disc(cx, cy, r, step=16, ang=45, border=True, hole=0.0):
+    """a diamond net clipped to a disc (or to a ring round a bare middle of radius hole), a double ring round it"""
     cid = uid('h-lat')
-    out = [f'<clipPath id="{cid}"><circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}"/></clipPath><g clip-path="url(#{cid})">']
+    shape = (f'M {n(cx - r)} {n(cy)} A {n(r)} {n(r)} 0 1 0 {n(cx + r)} {n(cy)} A {n(r)} {n(r)} 0 1 0 {n(cx - r)} {n(cy)} Z')
+    if hole:
+        shape += (f' M {n(cx - hole)} {n(cy)} A {n(hole)} {n(hole)} 0 1 0 {n(cx + hole)} {n(cy)} '
+                  f'A {n(hole)} {n(hole)} 0 1 0 {n(cx - hole)} {n(cy)} Z')
+    out = [f'<clipPath id="{cid}"><path d="{shape}" clip-rule="evenodd"/></clipPath><g clip-path="url(#{cid})">']
     k = int(r * 2 / step) + 2
     for sgn in (1, -1):
         for i in range(-k, k + 1):

@@ -199,32 +199,123 @@ def ring_top(metal, stone, style, k=1.0):
     return ''.join(out)
 
 
+def band_path(w, h, sag):
+    """a band across a digit round (0, 0): both edges bowed by sag towards +y (the way it wraps round
+    the near side), the ends narrowed where the band turns out of sight behind the digit"""
+    t, b = -h / 2, h / 2
+    return (f'M {n(-w)} {n(t + h * 0.12)} Q 0 {n(t + 2 * sag)} {n(w)} {n(t + h * 0.12)} '
+            f'Q {n(w + h * 0.18)} 0 {n(w)} {n(b - h * 0.12)} '
+            f'Q 0 {n(b + 2 * sag)} {n(-w)} {n(b - h * 0.12)} Q {n(-w - h * 0.18)} 0 {n(-w)} {n(t + h * 0.12)} Z')
+
+
+def band_defs(metal):
+    light, base, shade, edge = METAL[metal]
+    # across the band: bright where it faces the player, dark where it turns away round the digit
+    return kit.linear('j-wrap', [(0, edge, 0.75), (0.2, shade, 0.25), (0.42, light, 0.0), (0.6, light, 0.0),
+                                 (0.82, shade, 0.3), (1, edge, 0.8)], 0, 0, 1, 0)
+
+
+def wire_turns(w, h, sag, metal, turns):
+    """a coil of round wire, each turn a slanted arc over the front of the digit; the wire passes
+    behind the digit between one turn and the next, where a dark end shows it going round"""
+    light, base, shade, edge = METAL[metal]
+    pitch = h / turns
+    out = []
+    for i in range(turns):
+        y0 = -h / 2 + pitch * (i + 0.25)
+        y1 = y0 + pitch * 0.5
+        arc = f'M {n(-w)} {n(y0)} Q 0 {n((y0 + y1) / 2 + 2 * sag)} {n(w)} {n(y1)}'
+        out.append(f'<path d="{arc}" fill="none" stroke="{edge}" stroke-width="{n(pitch * 0.95)}" stroke-linecap="round"/>'
+                   f'<path d="{arc}" fill="none" stroke="url(#j-mH)" stroke-width="{n(pitch * 0.62)}" stroke-linecap="round"/>'
+                   f'<path d="M {n(-w * 0.55)} {n(y0 + sag * 0.9 - pitch * 0.12)} Q {n(-w * 0.2)} {n(y0 + sag * 1.6 - pitch * 0.12)} '
+                   f'{n(w * 0.1)} {n(y0 + sag * 1.7 + pitch * 0.1)}" fill="none" stroke="#FFFFFF" '
+                   f'stroke-width="{n(max(1.0, pitch * 0.2))}" stroke-linecap="round" opacity="0.85"/>')
+    # the two wire ends, tucked round the sides
+    for x, y in ((-w, -h / 2 + pitch * 0.25), (w, h / 2 - pitch * 0.25)):
+        out.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(pitch * 0.42)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.8"/>')
+    return ''.join(out)
+
+
 def ring_on(limb, v):
     v = int(v)
     metal, stone, style = (RINGS_HAND if limb.name == 'hand' else RINGS_FOOT)[v - 1]
     d = limb.digit(limb.ring_digit)
     x, y = d.at(limb.ring_t)
-    rot = d.angle if not d.down else d.angle + 180
-    w = d.width(limb.ring_t) / 2 + 2.5
-    edge = METAL[metal][3]
+    # +y is down the screen on the finger and on the toe: a band bows that way round the near side
+    rot = d.angle
+    # the band's ends stay just inside the digit's outline
+    w = d.width(limb.ring_t) / 2 - 1.0
+    light, base, shade, edge = METAL[metal]
     # big enough to read at a glance on the finger, and on the toe
     k = 1.35 if limb.name == 'hand' else 1.0
-    band_w = 9 * k + 2
-    band = (f'M {n(-w)} {n(-band_w / 2)} Q 0 {n(-band_w / 2 + 7)} {n(w)} {n(-band_w / 2)} '
-            f'L {n(w)} {n(band_w / 2)} Q 0 {n(band_w / 2 + 7)} {n(-w)} {n(band_w / 2)} Z')
-    body = (f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)})">'
-            f'<path d="{band}" transform="translate(0 3)" fill="#5A2A10" opacity="0.22"/>'
-            f'<path d="{band}" fill="url(#j-m)" stroke="{edge}" stroke-width="1.2"/>'
-            f'<path d="M {n(-w + 3)} {n(-band_w / 2 + 2)} Q 0 {n(-band_w / 2 + 8)} {n(w - 3)} {n(-band_w / 2 + 2)}" fill="none" '
-            'stroke="#FFFFFF" stroke-width="1.4" opacity="0.7"/>'
-            f'<g transform="translate(0 2)">{ring_top(metal, stone, style, k)}</g></g>')
-    return metal_defs(metal) + stone_defs(stone), body
+    band_h = 9 * k + 3
+    sag = w * 0.2
+    band = band_path(w, band_h, sag)
+    out = [f'<path d="{band}" transform="translate(0 {n(band_h * 0.35)})" fill="#5A2A10" opacity="0.2"/>']
+    if limb.name == 'foot' and style in ('coil', 'twist', 'double'):
+        # toe rings of wire: a coil, a twisted rope, or two thin bands set with small stones
+        if style == 'coil':
+            out.append(wire_turns(w, band_h + 8, sag, metal, 4))
+        elif style == 'twist':
+            out.append(f'<path d="{band}" fill="url(#j-m)" stroke="{edge}" stroke-width="1.1"/>')
+            for i in range(9):
+                f = (i + 0.5) / 9
+                px = -w + 2 * w * f
+                py = 2 * sag * 2 * f * (1 - f)
+                out.append(f'<path d="M {n(px - 3)} {n(py - band_h / 2 + 1.5)} L {n(px + 3)} {n(py + band_h / 2 - 1.5)}" '
+                           f'stroke="{edge}" stroke-width="1.1" opacity="0.7"/>'
+                           f'<path d="M {n(px - 1.6)} {n(py - band_h / 2 + 2.5)} L {n(px + 1.2)} {n(py + 0.5)}" '
+                           'stroke="#FFFFFF" stroke-width="1.2" stroke-linecap="round" opacity="0.8"/>')
+            out.append(f'<path d="{band}" fill="url(#j-wrap)"/>')
+        else:
+            for dy in (-band_h * 0.42, band_h * 0.42):
+                thin = band_path(w, band_h * 0.5, sag)
+                out.append(f'<g transform="translate(0 {n(dy)})"><path d="{thin}" fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>'
+                           f'<path d="{thin}" fill="url(#j-wrap)"/></g>')
+            for i in range(4):
+                f = 0.2 + 0.2 * i
+                out.append(gem(-w + 2 * w * f, 2 * sag * 2 * f * (1 - f), 2.8, stone))
+        return metal_defs(metal) + stone_defs(stone) + band_defs(metal), (
+            f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) translate(0 {n(-sag)})">{"".join(out)}</g>')
+    # the far rim, seen inside the band above its near edge
+    out.append(f'<path d="M {n(-w + 1)} {n(-band_h / 2 + 1)} Q 0 {n(-band_h / 2 + 2 * sag - 4)} {n(w - 1)} {n(-band_h / 2 + 1)}" '
+               f'fill="none" stroke="{edge}" stroke-width="2.2" opacity="0.75"/>')
+    out.append(f'<path d="{band}" fill="url(#j-m)" stroke="{edge}" stroke-width="1.2"/>')
+    out.append(f'<path d="{band}" fill="url(#j-wrap)"/>')
+    out.append(f'<path d="M {n(-w * 0.6)} {n(-band_h * 0.22 + sag * 0.9)} Q {n(-w * 0.15)} {n(-band_h * 0.22 + sag * 1.9)} '
+               f'{n(w * 0.35)} {n(-band_h * 0.22 + sag * 1.6)}" fill="none" stroke="#FFFFFF" stroke-width="1.6" '
+               'stroke-linecap="round" opacity="0.85"/>')
+    if style == 'beads':
+        # a row of silver balls strung round the band's middle
+        for i in range(7):
+            f = (i + 0.5) / 7
+            px, py = -w + 2 * w * f, 2 * sag * 2 * f * (1 - f)
+            out.append(f'<circle cx="{n(px)}" cy="{n(py)}" r="{n(band_h * 0.36)}" fill="url(#j-mBall)" '
+                       f'stroke="{edge}" stroke-width="0.8"/>')
+    else:
+        out.append(f'<g transform="translate(0 {n(sag * 1.6)})">{ring_top(metal, stone, style, k)}</g>')
+    return metal_defs(metal) + stone_defs(stone) + band_defs(metal), (
+        f'<g transform="translate({n(x)} {n(y)}) rotate({n(rot)}) translate(0 {n(-sag)})">{"".join(out)}</g>')
 
 
 def ring_alone(limb_name, v):
     """the ring standing on its band, seen a little from above, about 90 across round (0, 0)"""
     metal, stone, style = (RINGS_HAND if limb_name == 'hand' else RINGS_FOOT)[int(v) - 1]
     edge = METAL[metal][3]
+    if limb_name == 'foot' and style == 'coil':
+        # three turns of wire, the far half of each seen through the opening
+        out = [f'<ellipse cx="0" cy="30" rx="32" ry="6" fill="{pal.SHADOW}" opacity="0.22"/>']
+        for front in (False, True):
+            for i in range(3):
+                y = 12 - i * 10
+                arc = Half(0, y, 30, 16, front).path()
+                fade = '1' if front else '0.6'
+                out.append(f'<path d="{arc}" fill="none" stroke="{edge}" stroke-width="7.5" stroke-linecap="round" opacity="{fade}"/>'
+                           f'<path d="{arc}" fill="none" stroke="url(#j-mH)" stroke-width="5" stroke-linecap="round" opacity="{fade}"/>')
+                if front:
+                    out.append(f'<path d="M -18 {n(y + 11)} Q -6 {n(y + 16)} 8 {n(y + 15)}" fill="none" stroke="#FFFFFF" '
+                               'stroke-width="1.6" stroke-linecap="round" opacity="0.85"/>')
+        return metal_defs(metal), ''.join(out)
     body = (f'<ellipse cx="0" cy="30" rx="30" ry="6" fill="{pal.SHADOW}" opacity="0.22"/>'
             f'<ellipse cx="0" cy="10" rx="28" ry="20" fill="none" stroke="{edge}" stroke-width="9"/>'
             f'<ellipse cx="0" cy="10" rx="28" ry="20" fill="none" stroke="url(#j-mH)" stroke-width="6.5"/>'
@@ -237,22 +328,59 @@ def ring_alone(limb_name, v):
 # a bangle stack is a list of bangles from the hand down the forearm: (kind, colour)
 _G = 'gold'
 BANGLE_STACKS = [
-    [(_G, None), ('glass', 'red'), ('glass', 'red'), (_G, None), ('glass', 'red'), ('glass', 'red'), (_G, None)],
-    [(_G, None), ('glass', 'green'), ('glass', 'green'), ('kada', None), ('glass', 'green'), ('glass', 'green'), (_G, None)],
+    [('filigree', None), ('glass', 'red'), ('glass', 'red'), ('filigree', None), ('glass', 'red'), ('glass', 'red'),
+     ('filigree', None)],
+    [(_G, None), ('twisted', 'green'), ('twisted', 'green'), ('kada', None), ('twisted', 'green'), ('twisted', 'green'),
+     (_G, None)],
     [('pearl', None), ('glass', 'pink'), ('glass', 'pink'), ('glass', 'pink'), ('glass', 'pink'), ('pearl', None)],
     [('kundan', 'ruby'), ('glass', 'maroon'), ('glass', 'maroon'), ('kundan', 'ruby')],
-    [(_G, None), (_G, None), ('glass', 'blue'), ('kada', None), ('glass', 'blue'), (_G, None), (_G, None)],
-    [('glass', 'red'), ('glass', 'orange'), ('glass', 'yellow'), ('glass', 'green'), ('glass', 'blue'), ('glass', 'purple')],
+    [('meena', 'blue'), ('glass', 'blue'), ('meena', 'blue'), ('glass', 'blue'), ('meena', 'blue')],
+    [('glass', 'red'), ('glass', 'orange'), ('glass', 'yellow'), ('glass', 'green'), ('glass', 'blue'), ('latkan', None)],
     [('chuda', 'red'), ('chuda', 'white'), ('chuda', 'red'), ('chuda', 'white'), ('chuda', 'red'), ('chuda', 'white')],
     [('kada', None), ('glass', 'purple'), ('pearl', None), ('glass', 'purple'), ('kada', None)],
-    [(_G, None), ('glass', 'magenta'), (_G, None), ('glass', 'magenta'), (_G, None), ('glass', 'magenta'), (_G, None)],
+    [('thin', None), ('wide', 'magenta'), ('thin', None), ('wide', 'magenta'), ('thin', None), ('wide', 'magenta'),
+     ('thin', None)],
     [('kundan', 'emerald'), (_G, None), (_G, None), (_G, None), ('kundan', 'emerald')],
 ]
+# how wide each kind of bangle is, across the arm
+THICK = {'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 10, 'kundan': 20, 'chuda': 11, 'filigree': 15, 'twisted': 10,
+         'meena': 14, 'latkan': 9, 'thin': 5, 'wide': 16}
 GLASS = {'red': ('#FF8A8A', '#E0202E', '#8E0A18'), 'green': ('#9BF0A8', '#1FA34A', '#0A5A22'),
          'pink': ('#FFC6DE', '#FF6FA8', '#C22A6A'), 'maroon': ('#D46A7E', '#8E1230', '#50081A'),
          'blue': ('#A8D4FF', '#2A7FE0', '#10408A'), 'orange': ('#FFD0A0', '#FF8A1F', '#B85000'),
          'yellow': ('#FFF6A8', '#FFD21F', '#B89000'), 'purple': ('#D9B8FF', '#8A4AD8', '#4A1E8A'),
          'magenta': ('#FFA8E0', '#E0309E', '#8A0E5E'), 'white': ('#FFFFFF', '#FBF3EC', '#D8C8BC')}
+# the enamel of a meenakari bangle, flower by flower
+ENAMEL = ('#E0202E', '#FFFFFF', '#1FA34A', '#FFFFFF')
+
+
+class Bow:
+    """a bangle's near edge across an arm at y: a curve bowed down by sag, where it wraps the arm"""
+
+    def __init__(self, cx, y, hw, sag):
+        self.cx, self.y, self.hw, self.sag = cx, y, hw, sag
+
+    def path(self, dy=0.0):
+        return (f'M {n(self.cx - self.hw)} {n(self.y + dy)} Q {n(self.cx)} {n(self.y + dy + 2 * self.sag)} '
+                f'{n(self.cx + self.hw)} {n(self.y + dy)}')
+
+    def at(self, f, dy=0.0):
+        return self.cx - self.hw + 2 * self.hw * f, self.y + dy + 2 * self.sag * 2 * f * (1 - f)
+
+
+class Half:
+    """one half of a bangle standing flat, seen from above: the near half (front) or the far half"""
+
+    def __init__(self, cx, cy, rx, ry, front):
+        self.cx, self.cy, self.rx, self.ry, self.front = cx, cy, rx, ry, front
+
+    def path(self, dy=0.0):
+        return (f'M {n(self.cx - self.rx)} {n(self.cy + dy)} A {n(self.rx)} {n(self.ry)} 0 0 {0 if self.front else 1} '
+                f'{n(self.cx + self.rx)} {n(self.cy + dy)}')
+
+    def at(self, f, dy=0.0):
+        a = math.pi * (1 - f)
+        return self.cx + self.rx * math.cos(a), self.cy + dy + (1 if self.front else -1) * self.ry * math.sin(a)
 
 
 def bangle_defs():
@@ -264,45 +392,86 @@ def bangle_defs():
     return d
 
 
-def one_bangle(cx, y, hw, kind, colour, sag=10):
-    """one bangle across an arm at y: a band bowed by sag, thickness by its kind"""
-    t = {'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 9, 'kundan': 20, 'chuda': 11}[kind]
+def along(curve, count, dy=0.0):
+    """count points spread along a curve, clear of its two ends"""
+    return [curve.at((i + 0.5) / count, dy) for i in range(count)]
 
-    def arc(dy, s=sag):
-        return f'M {n(cx - hw)} {n(y + dy)} Q {n(cx)} {n(y + dy + 2 * s)} {n(cx + hw)} {n(y + dy)}'
-    out = [f'<path d="{arc(3)}" fill="none" stroke="#5A2A10" stroke-width="{t}" stroke-linecap="round" opacity="0.18"/>']
+
+def one_bangle(curve, kind, colour, k=1.0, far=False):
+    """one bangle drawn along a curve (its near edge on the arm, or one half standing); k scales its
+    thickness, far darkens it as the half seen through the opening"""
+    t = THICK[kind] * k
+    out = []
+    if not far:
+        out.append(f'<path d="{curve.path(3 * k)}" fill="none" stroke="#5A2A10" stroke-width="{n(t)}" '
+                   'stroke-linecap="round" opacity="0.18"/>')
     if kind == 'pearl':
-        for i in range(15):
-            f = i / 14
-            x = cx - hw + 2 * hw * f
-            yy = y + 2 * sag * 2 * f * (1 - f)
-            out.append(f'<circle cx="{n(x)}" cy="{n(yy)}" r="5.2" fill="url(#j-pearl)" stroke="#C9B79A" stroke-width="0.8"/>')
-        return ''.join(out)
-    if kind in ('gold', 'kada', 'kundan'):
-        out.append(f'<path d="{arc(0)}" fill="none" stroke="#7A4C08" stroke-width="{t + 2.4}" stroke-linecap="round"/>')
-        out.append(f'<path d="{arc(0)}" fill="none" stroke="url(#j-m)" stroke-width="{t}" stroke-linecap="round"/>')
+        for x, y in along(curve, 15):
+            out.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(5.2 * k)}" fill="url(#j-pearl)" stroke="#C9B79A" stroke-width="0.8"/>')
+    elif kind in ('gold', 'kada', 'kundan', 'filigree', 'meena', 'latkan', 'thin'):
+        out.append(f'<path d="{curve.path()}" fill="none" stroke="#7A4C08" stroke-width="{n(t + 2.4)}" stroke-linecap="round"/>')
+        out.append(f'<path d="{curve.path()}" fill="none" stroke="url(#j-m)" stroke-width="{n(t)}" stroke-linecap="round"/>')
         if kind == 'kada':
-            out.append(f'<path d="{arc(0)}" fill="none" stroke="#B87714" stroke-width="3" stroke-dasharray="2 5"/>')
+            out.append(f'<path d="{curve.path()}" fill="none" stroke="#B87714" stroke-width="{n(3 * k)}" stroke-dasharray="2 5"/>')
+        if kind == 'filigree':
+            # a beaded edge on both rims and a running scroll of wire between them
+            for dy in (-t / 2, t / 2):
+                out.append(f'<path d="{curve.path(dy)}" fill="none" stroke="#FFF3B8" stroke-width="{n(2.6 * k)}" '
+                           f'stroke-dasharray="0 {n(4.2 * k)}" stroke-linecap="round"/>')
+            for x, y in along(curve, 12):
+                out.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(3.2 * k)}" fill="none" stroke="#7A4C08" stroke-width="{n(1.1 * k)}"/>'
+                           f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(1.1 * k)}" fill="#FFF3B8"/>')
+        if kind == 'meena':
+            # enamel flowers set in the gold, red and green between white
+            for i, (x, y) in enumerate(along(curve, 9)):
+                c = ENAMEL[i % len(ENAMEL)]
+                for a in range(5):
+                    ang = math.radians(a * 72 - 90)
+                    out.append(f'<circle cx="{n(x + math.cos(ang) * 3 * k)}" cy="{n(y + math.sin(ang) * 3 * k)}" '
+                               f'r="{n(2.1 * k)}" fill="{c}" stroke="#7A4C08" stroke-width="0.5"/>')
+                out.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(1.6 * k)}" fill="#2A7FE0"/>')
         if kind == 'kundan':
             paint = 'url(#j-st)' if colour == 'ruby' else 'url(#j-em)'
-            for i in range(1, 9):
-                f = i / 9
-                x = cx - hw + 2 * hw * f
-                yy = y + 2 * sag * 2 * f * (1 - f)
-                out.append(f'<circle cx="{n(x)}" cy="{n(yy)}" r="5" fill="{paint}" stroke="#7A0C24" stroke-width="0.8"/>'
-                           f'<circle cx="{n(x - 1.6)}" cy="{n(yy - 1.6)}" r="1.4" fill="#FFFFFF" opacity="0.8"/>')
+            for x, y in along(curve, 8):
+                out.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(5 * k)}" fill="{paint}" stroke="#7A0C24" stroke-width="0.8"/>'
+                           f'<circle cx="{n(x - 1.6 * k)}" cy="{n(y - 1.6 * k)}" r="{n(1.4 * k)}" fill="#FFFFFF" opacity="0.8"/>')
+        if kind == 'latkan' and not far:
+            # tassels hang from the near side: a short chain, a bead, a fan of red silk
+            for x, y in along(curve, 3):
+                y += t / 2
+                out.append(f'<path d="M {n(x)} {n(y)} L {n(x)} {n(y + 6 * k)}" stroke="#7A4C08" stroke-width="{n(1.3 * k)}"/>'
+                           f'<circle cx="{n(x)}" cy="{n(y + 7 * k)}" r="{n(2.6 * k)}" fill="url(#j-mBall)" stroke="#7A4C08" stroke-width="0.6"/>'
+                           f'<path d="M {n(x - 1.5 * k)} {n(y + 9 * k)} L {n(x - 4.5 * k)} {n(y + 20 * k)} '
+                           f'L {n(x + 4.5 * k)} {n(y + 20 * k)} L {n(x + 1.5 * k)} {n(y + 9 * k)} Z" fill="#E0202E" stroke="#8E0A18" stroke-width="0.8"/>'
+                           f'<path d="M {n(x)} {n(y + 10 * k)} L {n(x)} {n(y + 19 * k)} M {n(x - 2 * k)} {n(y + 11 * k)} '
+                           f'L {n(x - 3 * k)} {n(y + 19 * k)}" stroke="#FF8A8A" stroke-width="0.8"/>'
+                           f'<circle cx="{n(x)}" cy="{n(y + 21 * k)}" r="{n(1.6 * k)}" fill="#F4C03E"/>')
     else:
-        out.append(f'<path d="{arc(0)}" fill="none" stroke="{GLASS[colour][2]}" stroke-width="{t + 2}" stroke-linecap="round"/>')
-        out.append(f'<path d="{arc(0)}" fill="none" stroke="url(#j-g-{colour})" stroke-width="{t}" stroke-linecap="round"/>')
+        paint = {'glass': colour, 'chuda': colour, 'twisted': colour, 'wide': colour}[kind]
+        out.append(f'<path d="{curve.path()}" fill="none" stroke="{GLASS[paint][2]}" stroke-width="{n(t + 2)}" stroke-linecap="round"/>')
+        out.append(f'<path d="{curve.path()}" fill="none" stroke="url(#j-g-{paint})" stroke-width="{n(t)}" stroke-linecap="round"/>')
         if kind == 'chuda':
-            out.append(f'<path d="{arc(0)}" fill="none" stroke="#F4C03E" stroke-width="2" stroke-dasharray="1 7" stroke-linecap="round"/>')
-    out.append(f'<path d="{arc(-t * 0.22)}" fill="none" stroke="#FFFFFF" stroke-width="1.6" opacity="0.6" '
-               'stroke-dasharray="60 200" stroke-dashoffset="-40"/>')
+            out.append(f'<path d="{curve.path()}" fill="none" stroke="#F4C03E" stroke-width="2" stroke-dasharray="1 7" stroke-linecap="round"/>')
+        if kind == 'twisted':
+            # a gold thread wound round the glass, slanting across the band
+            for x, y in along(curve, 16):
+                out.append(f'<path d="M {n(x - 2.5 * k)} {n(y - t / 2 + 1)} L {n(x + 2.5 * k)} {n(y + t / 2 - 1)}" '
+                           f'stroke="#F4C03E" stroke-width="{n(2 * k)}" stroke-linecap="round"/>')
+        if kind == 'wide':
+            out.append(f'<path d="{curve.path()}" fill="none" stroke="#FFFFFF" stroke-width="{n(1.2 * k)}" opacity="0.5"/>')
+    if far:
+        out.append(f'<path d="{curve.path()}" fill="none" stroke="#3A1A08" stroke-width="{n(t + 2)}" '
+                   'stroke-linecap="round" opacity="0.35"/>')
+    else:
+        # the far rim, seen inside the bangle above its near edge, and a glint along the top
+        out.append(f'<path d="{curve.path(-t / 2)}" fill="none" stroke="#3A1A08" stroke-width="{n(1.4 * k)}" opacity="0.35"/>')
+        out.append(f'<path d="{curve.path(-t * 0.22)}" fill="none" stroke="#FFFFFF" stroke-width="{n(1.6 * k)}" opacity="0.6" '
+                   'stroke-dasharray="60 200" stroke-dashoffset="-40"/>')
     return ''.join(out)
 
 
-def stack_height(stack):
-    return sum({'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 10, 'kundan': 20, 'chuda': 11}[k] + 2 for k, _ in stack)
+def stack_height(stack, k=1.0):
+    return sum((THICK[kind] + 2) * k for kind, _ in stack)
 
 
 def bangles(limb, v):
@@ -312,33 +481,45 @@ def bangles(limb, v):
     y = cy - 42
     out = []
     for kind, colour in stack:
-        t = {'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 10, 'kundan': 20, 'chuda': 11}[kind]
+        t = THICK[kind]
         y += t / 2 + 1
-        # the forearm widens a little below the wrist
-        out.append(one_bangle(cx, y, hw + 12 + (y - cy) * 0.06, kind, colour))
+        # the forearm widens a little below the wrist; each bangle bows round it
+        w = hw + 12 + (y - cy) * 0.06
+        out.append(one_bangle(Bow(cx, y, w, w * 0.14), kind, colour))
         y += t / 2 + 1
     return bangle_defs(), ''.join(out)
 
 
 def bangles_alone(v, scale=1.0):
-    """the stack standing in a row, seen from the front, round (0, 0)"""
+    """the stack standing, each bangle a ring seen a little from above with its opening showing, round (0, 0)"""
     stack = BANGLE_STACKS[int(v) - 1]
-    h = stack_height(stack)
-    y = -h / 2
-    out = [f'<ellipse cx="0" cy="{n(h / 2 + 10)}" rx="40" ry="6" fill="{pal.SHADOW}" opacity="0.22"/>']
-    for kind, colour in stack:
-        t = {'gold': 9, 'glass': 8, 'kada': 16, 'pearl': 10, 'kundan': 20, 'chuda': 11}[kind]
-        y += t / 2 + 1
-        out.append(one_bangle(0, y, 38, kind, colour, 6))
-        y += t / 2 + 1
+    k = 0.62
+    h = stack_height(stack, k)
+    rx, ry = 40, 13
+    # the lowest bangle first; each one above sits on the one below
+    ys = []
+    y = h / 2
+    for kind, _ in stack:
+        t = (THICK[kind] + 2) * k
+        y -= t / 2
+        ys.append(y)
+        y -= t / 2
+    out = [f'<ellipse cx="0" cy="{n(h / 2 + ry + 4)}" rx="46" ry="8" fill="{pal.SHADOW}" opacity="0.22"/>']
+    # the far halves first, darker, seen through the opening; then the near halves over them
+    order = list(zip(reversed(stack), ys))
+    for (kind, colour), y in order:
+        out.append(one_bangle(Half(0, y, rx, ry, False), kind, colour, k, far=True))
+    out.append(f'<ellipse cx="0" cy="{n(ys[-1])}" rx="{n(rx - 4)}" ry="{n(ry - 3)}" fill="#3A1A08" opacity="0.08"/>')
+    for (kind, colour), y in order:
+        out.append(one_bangle(Half(0, y, rx, ry, True), kind, colour, k))
     return bangle_defs(), f'<g transform="scale({n(scale)})">{"".join(out)}</g>'
 
 
 # anklets: (metal, chain, bells, bead)
 ANKLETS = [
     ('silver', 'links', 9, None), ('silver', 'beads', 7, 'ruby'), ('gold', 'links', 7, None),
-    ('silver', 'double', 11, None), ('silver', 'flowers', 5, 'emerald'), ('silver', 'beads', 0, 'pearl'),
-    ('gold', 'flowers', 7, 'ruby'), ('silver', 'links', 13, 'sapphire'), ('silver', 'double', 5, 'ruby'),
+    ('silver', 'ghungroo', 5, None), ('silver', 'flowers', 5, 'emerald'), ('silver', 'beads', 0, 'pearl'),
+    ('gold', 'flowers', 7, 'ruby'), ('silver', 'links', 13, 'sapphire'), ('silver', 'paisley', 0, 'ruby'),
     ('gold', 'beads', 9, 'emerald'),
 ]
 
@@ -348,49 +529,82 @@ def anklet_defs(v):
     return metal_defs(metal) + stone_defs(bead or 'none')
 
 
-def anklet_chain(cx, y, hw, v, sag=18):
+def _links(curve, edge, k, dy=0.0):
+    return (f'<path d="{curve.path(dy)}" fill="none" stroke="{edge}" stroke-width="{n(5.6 * k)}" '
+            f'stroke-dasharray="0 {n(5.2 * k)}" stroke-linecap="round"/>'
+            f'<path d="{curve.path(dy)}" fill="none" stroke="url(#j-mH)" stroke-width="{n(4 * k)}" '
+            f'stroke-dasharray="0 {n(5.2 * k)}" stroke-linecap="round"/>')
+
+
+def _bell(x, y, edge, k):
+    """a payal bell hanging from the chain at (x, y)"""
+    return (f'<path d="M {n(x)} {n(y)} L {n(x)} {n(y + 9 * k)}" stroke="{edge}" stroke-width="1.4"/>'
+            f'<path d="M {n(x - 5 * k)} {n(y + 16 * k)} C {n(x - 5 * k)} {n(y + 8 * k)} {n(x + 5 * k)} {n(y + 8 * k)} '
+            f'{n(x + 5 * k)} {n(y + 16 * k)} L {n(x + 6 * k)} {n(y + 18 * k)} L {n(x - 6 * k)} {n(y + 18 * k)} Z" '
+            f'fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>'
+            f'<circle cx="{n(x)}" cy="{n(y + 19.5 * k)}" r="{n(2 * k)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>'
+            f'<circle cx="{n(x - 1.8 * k)}" cy="{n(y + 12.5 * k)}" r="{n(1.2 * k)}" fill="#FFFFFF" opacity="0.8"/>')
+
+
+def anklet_chain(curve, v, k=1.0, far=False):
+    """one anklet along a curve: its near side with every charm, or (far) the plain chain of its back"""
     metal, chain, bells, bead = ANKLETS[int(v) - 1]
     edge = METAL[metal][3]
-
-    def pt(f, dy=0.0):
-        return cx - hw + 2 * hw * f, y + dy + 2 * sag * 2 * f * (1 - f)
-    arc = f'M {n(cx - hw)} {n(y)} Q {n(cx)} {n(y + 2 * sag)} {n(cx + hw)} {n(y)}'
-    out = [f'<path d="{arc}" transform="translate(0 3)" fill="none" stroke="#5A2A10" stroke-width="7" opacity="0.18"/>']
-    rows = (0.0, 9.0) if chain == 'double' else (0.0,)
-    for dy in rows:
-        a = f'M {n(cx - hw)} {n(y + dy)} Q {n(cx)} {n(y + dy + 2 * sag)} {n(cx + hw)} {n(y + dy)}'
-        out.append(f'<path d="{a}" fill="none" stroke="{edge}" stroke-width="5.6" stroke-dasharray="0 5.2" stroke-linecap="round"/>')
-        out.append(f'<path d="{a}" fill="none" stroke="url(#j-mH)" stroke-width="4" stroke-dasharray="0 5.2" stroke-linecap="round"/>')
+    if far:
+        return f'<g opacity="0.55">{_links(curve, edge, k * 0.85)}</g>'
+    out = [f'<path d="{curve.path(3)}" fill="none" stroke="#5A2A10" stroke-width="7" opacity="0.18"/>']
+    for dy in ((0.0, 9.0 * k) if chain in ('double', 'ghungroo') else (0.0,)):
+        out.append(_links(curve, edge, k, dy))
     count = 12
     for i in range(1, count):
-        f = i / count
-        x, yy = pt(f)
+        x, yy = curve.at(i / count)
         if chain == 'beads' and bead:
-            out.append(gem(x, yy, 3.6, bead))
+            out.append(gem(x, yy, 3.6 * k, bead))
         elif chain == 'flowers' and i % 2 == 0:
-            for k in range(5):
-                ang = math.radians(k * 72)
-                out.append(f'<circle cx="{n(x + math.cos(ang) * 4)}" cy="{n(yy + math.sin(ang) * 4)}" r="3" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>')
+            for j in range(5):
+                ang = math.radians(j * 72)
+                out.append(f'<circle cx="{n(x + math.cos(ang) * 4 * k)}" cy="{n(yy + math.sin(ang) * 4 * k)}" r="{n(3 * k)}" '
+                           f'fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>')
             if bead:
-                out.append(gem(x, yy, 2.6, bead))
-    for i in range(bells):
-        f = (i + 0.5) / bells
-        x, yy = pt(f)
-        out.append(f'<path d="M {n(x)} {n(yy)} L {n(x)} {n(yy + 9)}" stroke="{edge}" stroke-width="1.4"/>'
-                   f'<path d="M {n(x - 5)} {n(yy + 16)} C {n(x - 5)} {n(yy + 8)} {n(x + 5)} {n(yy + 8)} {n(x + 5)} {n(yy + 16)} '
-                   f'L {n(x + 6)} {n(yy + 18)} L {n(x - 6)} {n(yy + 18)} Z" fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>'
-                   f'<circle cx="{n(x)}" cy="{n(yy + 19.5)}" r="2" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.6"/>'
-                   f'<circle cx="{n(x - 1.8)}" cy="{n(yy + 12.5)}" r="1.2" fill="#FFFFFF" opacity="0.8"/>')
+                out.append(gem(x, yy, 2.6 * k, bead))
+        elif chain == 'paisley' and i % 2 == 1:
+            # silver paisley links, each with a stone in its round head
+            out.append(f'<path d="M {n(x - 7 * k)} {n(yy)} C {n(x - 7 * k)} {n(yy + 9 * k)} {n(x + 5 * k)} {n(yy + 10 * k)} '
+                       f'{n(x + 7 * k)} {n(yy + 16 * k)} C {n(x + 9 * k)} {n(yy + 6 * k)} {n(x + 6 * k)} {n(yy - 5 * k)} '
+                       f'{n(x)} {n(yy - 5 * k)} C {n(x - 4 * k)} {n(yy - 5 * k)} {n(x - 7 * k)} {n(yy - 3 * k)} {n(x - 7 * k)} {n(yy)} Z" '
+                       f'fill="url(#j-m)" stroke="{edge}" stroke-width="1"/>')
+            out.append(gem(x, yy + 1 * k, 3.4 * k, bead))
+    if chain == 'ghungroo':
+        # clusters of little round bells hung under the double chain
+        for i in range(bells):
+            x, yy = curve.at((i + 0.5) / bells, 9 * k)
+            for dx, dyy in ((-5, 6), (5, 6), (0, 11)):
+                bx, by = x + dx * k, yy + dyy * k
+                out.append(f'<circle cx="{n(bx)}" cy="{n(by)}" r="{n(4 * k)}" fill="url(#j-mBall)" stroke="{edge}" stroke-width="0.8"/>'
+                           f'<path d="M {n(bx - 2.4 * k)} {n(by + 1.2 * k)} L {n(bx + 2.4 * k)} {n(by + 1.2 * k)}" '
+                           f'stroke="{edge}" stroke-width="1.1" stroke-linecap="round"/>')
+    else:
+        for i in range(bells):
+            out.append(_bell(*curve.at((i + 0.5) / bells), edge, k))
     if bead and chain == 'links':
-        x, yy = pt(0.5, 4)
-        out.append(gem(x, yy + 20, 6, bead))
+        x, yy = curve.at(0.5, 4)
+        out.append(gem(x, yy + 20 * k, 6 * k, bead))
     return ''.join(out)
 
 
 def anklet(limb, v):
     cx, cy, hw, _ = limb.band
-    return anklet_defs(v), anklet_chain(cx, cy - 8, hw + 10, v)
+    hw += 10
+    metal = ANKLETS[int(v) - 1][0]
+    edge = METAL[metal][3]
+    # where the chain turns round behind the ankle, a little of its back shows at each side
+    back = ''.join(f'<path d="M {n(cx + s * hw)} {n(cy - 8)} Q {n(cx + s * (hw + 2))} {n(cy - 18)} {n(cx + s * (hw - 22))} '
+                   f'{n(cy - 21)}" fill="none" stroke="{edge}" stroke-width="4.2" stroke-dasharray="0 4.6" '
+                   'stroke-linecap="round" opacity="0.6"/>' for s in (-1, 1))
+    return anklet_defs(v), back + anklet_chain(Bow(cx, cy - 8, hw, 18), v)
 
 
 def anklet_alone(v):
-    return anklet_defs(v), anklet_chain(0, -16, 46, v, 14)
+    """the anklet lying in a loop, seen a little from above: its back faint, its front with the charms"""
+    return anklet_defs(v), (anklet_chain(Half(0, -14, 48, 20, False), v, far=True) +
+                            anklet_chain(Half(0, -14, 48, 20, True), v, 1.0))

@@ -35,10 +35,10 @@ HAND = Limb(
     extra=dict(knuckles=[(302, 430), (345, 402), (399, 394), (452, 406)]),
 )
 
-FOOT_BASE = ('M 300 -10 C 304 90 300 160 296 210 C 290 260 272 290 266 340 '
-             'C 258 410 252 480 258 550 C 262 590 276 615 292 628 '
-             'C 350 644 430 644 492 624 C 516 616 534 600 538 574 '
-             'C 544 510 536 430 516 360 C 502 310 486 280 474 240 '
+FOOT_BASE = ('M 300 -10 C 304 90 300 160 296 210 C 290 250 270 282 264 320 '
+             'C 256 380 252 440 258 500 C 262 540 276 565 292 578 '
+             'C 350 594 430 594 492 574 C 516 566 534 550 538 524 '
+             'C 544 470 536 410 518 350 C 504 300 488 276 476 240 '
              'C 464 190 460 120 458 -10 Z')
 
 # the hem of her lehenga, over the shin at the top of the screen: the foot comes out from under it
@@ -52,19 +52,19 @@ FOOT = Limb(
     name='foot',
     base_path=FOOT_BASE,
     digits=[
-        Digit('little', (286, 600), 18, 100, 43, 37, 18, 19, nail_gap=4, joints=(0.6,), down=True),
-        Digit('fourth', (324, 612), 10, 112, 47, 41, 20, 21, nail_gap=4, joints=(0.6,), down=True),
-        Digit('third', (368, 618), 4, 120, 50, 44, 22, 23, nail_gap=4, joints=(0.58,), down=True),
-        Digit('second', (416, 618), -1, 132, 53, 47, 24, 25, nail_gap=4, joints=(0.56,), down=True),
-        Digit('big', (486, 592), -5, 156, 84, 74, 44, 48, nail_gap=5, joints=(0.55,), down=True),
+        Digit('little', (288, 552), 18, 112, 45, 39, 21, 22, nail_gap=4, joints=(0.6,), down=True),
+        Digit('fourth', (326, 564), 10, 134, 52, 45, 24, 25, nail_gap=4, joints=(0.6,), down=True),
+        Digit('third', (370, 570), 4, 144, 55, 48, 26, 27, nail_gap=4, joints=(0.58,), down=True),
+        Digit('second', (418, 570), -1, 156, 58, 51, 28, 29, nail_gap=4, joints=(0.56,), down=True),
+        Digit('big', (486, 546), -5, 168, 86, 76, 46, 51, nail_gap=5, joints=(0.55,), down=True),
     ],
-    centre=(400, 440),
+    centre=(400, 410),
     band=(380, 236, 86, 0),
     ring_digit='second',
     ring_t=0.5,
     canvas_at=(384, 605),
     canvas=(600, 836),
-    extra=dict(ankle_bones=[(274, 310), (490, 290)], hem=HEM, hem_edge=HEM_EDGE),
+    extra=dict(ankle_bones=[(282, 300), (484, 284)], hem=HEM, hem_edge=HEM_EDGE),
 )
 
 LIMBS = {'hand': HAND, 'foot': FOOT}

@@ -6,6 +6,7 @@ and bare nails. The first bride's skin, from the figures' palette. Ids carry an 
 import figures_path  # noqa: F401
 from fig_looks import SKIN
 
+import palette as pal
 import svgkit as kit
 
 import garment
@@ -76,9 +77,11 @@ def creases(limb):
                    f'<path d="M {n(x - 9)} {n(y + 14)} Q {n(x)} {n(y + 19)} {n(x + 9)} {n(y + 14)}" fill="none" '
                    f'stroke="{SK["SKC"]}" stroke-width="1.8" stroke-linecap="round" opacity="0.45"/>')
     for x, y in limb.extra.get('ankle_bones', []):
-        out.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="16" ry="24" fill="{SK["SKH"]}" opacity="0.45" filter="url(#s-soft6)"/>'
-                   f'<path d="M {n(x - 10)} {n(y + 20)} Q {n(x)} {n(y + 28)} {n(x + 10)} {n(y + 20)}" fill="none" '
-                   f'stroke="{SK["SKC"]}" stroke-width="1.8" opacity="0.4"/>')
+        # a rounded bone under the skin: lit on top, a soft shade below it and a fine rim
+        out.append(f'<ellipse cx="{n(x)}" cy="{n(y + 14)}" rx="20" ry="14" fill="{SK["SKS"]}" opacity="0.55" filter="url(#s-soft6)"/>'
+                   f'<ellipse cx="{n(x)}" cy="{n(y - 2)}" rx="17" ry="22" fill="{SK["SKH"]}" opacity="0.7" filter="url(#s-soft6)"/>'
+                   f'<path d="M {n(x - 15)} {n(y + 12)} Q {n(x)} {n(y + 26)} {n(x + 15)} {n(y + 12)}" fill="none" '
+                   f'stroke="{SK["SKC"]}" stroke-width="2" stroke-linecap="round" opacity="0.55"/>')
     if limb.name == 'foot':
         # the tendon of the big toe and a soft arch line
         out.append(f'<path d="M 470 300 C 476 390 482 470 486 560" fill="none" stroke="{SK["SKC"]}" '
@@ -100,5 +103,11 @@ def bare_nails(limb):
     return ''.join(out)
 
 
+def cast_shadow(limb):
+    """the limb's soft shadow on the cushion or the rug, thrown down and to the right"""
+    return (f'<g transform="translate(9 11)" filter="url(#s-soft10)" opacity="0.3">'
+            + ''.join(f'<path d="{p}" fill="{pal.SHADOW}"/>' for p in limb.skin_paths()) + '</g>')
+
+
 def body(limb):
-    return silhouette(limb) + shading(limb) + creases(limb) + bare_nails(limb) + garment.hem(limb)
+    return cast_shadow(limb) + silhouette(limb) + shading(limb) + creases(limb) + bare_nails(limb) + garment.hem(limb)

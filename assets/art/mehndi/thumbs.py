@@ -9,19 +9,17 @@ import strip_tile
 import svgkit as kit
 from svgkit import num as n
 
-import designs
 import jewels
 import layer
 import skin
 from models import LIMBS
 
 # the part of the limb a design's thumbnail shows: its centre and how much it is scaled
-VIEW = {'hand': ((392, 470), 0.3), 'foot': ((398, 470), 0.28)}
-VIEW_DIGITS = {'hand': ((380, 320), 0.3), 'foot': ((400, 640), 0.3)}
+VIEW = {'hand': ((392, 470), 0.3), 'foot': ((398, 430), 0.28)}
 
 
 def design_view(limb, v):
-    (cx, cy), k = (VIEW_DIGITS if v in designs.ON_THE_DIGITS else VIEW)[limb.name]
+    (cx, cy), k = VIEW[limb.name]
     mdefs, mbody = layer.design(limb, v)
     body = f'<g transform="scale({n(k)}) translate({n(-cx)} {n(-cy)})">{skin.body(limb)}{mbody}</g>'
     # the face of the card is warm cream; a soft skin-toned wash sits behind the limb
