@@ -1,11 +1,9 @@
 #include "levels/dressup/dressup_scene.h"
 
-#include "audio/audio.h"
-#include "core/engine.h"
 #include "core/log.h"
-#include "core/random.h"
 #include "levels/common/hue_layer.h"
 #include "levels/common/photo.h"
+#include "levels/common/praise.h"
 #include "shell/ad_call_jni.h"
 #include "shell/effects.h"
 #include "shell/progress.h"
@@ -161,13 +159,6 @@ void DressUpScene::Partical(const Category& c) {
     eng::Node* first = CelebrationBurst(this, c.effect, DesignPos(c.at[0]), 100, s);
     (c.kept == Kept::Effect ? effectParticle : jewelParticle) = first;
     if (c.points == 2) jewelParticle2 = CelebrationBurst(this, c.effect, DesignPos(c.at[1]), 100, s);
-}
-
-// The praise is not gated by the sound switch: with the sound off the effects volume is 0.
-void DressUpScene::Vocal_Sound() {
-    const int n = 1 + static_cast<int>(eng::random32() % kPraiseDraw);
-    for (const Praise& p : kPraise)
-        if (p.n == n) eng::Engine::get().audio().playEffect(p.file, false, 1.0f, 0.0f, 1.0f);
 }
 
 void DressUpScene::valueChanged() {

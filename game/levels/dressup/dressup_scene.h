@@ -55,7 +55,6 @@ private:
     void openCategory(int code);
     void pick(int code, int variant);
     void Partical(const dressup::Category& c);
-    void Vocal_Sound();
     void valueChanged();
     void Done_Method();
     void Camera_Method();

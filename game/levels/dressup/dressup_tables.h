@@ -87,18 +87,4 @@ inline constexpr float kHueMin = 0.2f, kHueMax = 6.8f, kHueDragMax = 6.5f, kHueA
 inline constexpr float kFirstBlink = 1.0f, kClosedFor = 0.2f, kOpenFor = 3.0f;
 inline constexpr float kNextFade = 0.5f;
 
-// The praise voice of a pick: n = 1 + random mod 21; these n speak, the others stay silent.
-struct Praise {
-    int n;
-    const char* file;
-};
-inline constexpr int kPraiseDraw = 21;
-inline constexpr std::array<Praise, 7> kPraise{{{1, "awesome.mp3"},
-                                                {5, "excellent.mp3"},
-                                                {7, "fantastic.mp3"},
-                                                {9, "gorges.mp3"},
-                                                {11, "marvelous.mp3"},
-                                                {15, "wow.mp3"},
-                                                {19, "wonderful.mp3"}}};
-
 } // namespace game::dressup
