@@ -1,7 +1,8 @@
 // The bride dress-up's nine categories, one row each, in the order the icons and the thumbnails are
 // tested: where the icon stands on the tool column, its thumbnails, the layer a pick changes, the
 // shared number that keeps the pick, the hue the slider drives, and the voice and effect of a pick.
-// Category codes are the level's own: 1 to 6 and 8 to 10 (no icon ever opens a code 7).
+// Category codes are the level's own: 1 to 6 and 8 to 10 (no icon ever opens a code 7). Below the
+// table, the level's row: three column pages turned one a tap, five rooms, the tick speaks.
 #pragma once
 
 #include "levels/common/dressup_level.h"
