@@ -1,8 +1,6 @@
 // Level 7 as a player meets it: the bride drawn from the shared look, the categories, the desk and
 // the hue slider, the tick that opens level 8, the background button and the photo.
-#include "player.h"
-#include "recording_activity.h"
-#include "stage.h"
+#include "dressup_fixture.h"
 
 #include "core/store.h"
 #include "game.h"
@@ -28,30 +26,9 @@ namespace {
 using game::BrideLayer;
 namespace fs = std::filesystem;
 
-struct DressUp : ::testing::Test {
-    RecordingActivity java;
-    stage::Stage st;
-    Player player{st};
-    void SetUp() override {
-        game::resetToLaunchValues();
-        game::registerScenes();
-        game::SELECTED_CHAR = 2;
-    }
-    game::DressUpScene* level() const {
-        auto* s = dynamic_cast<game::ScreenScene<game::DressUpScene>*>(st.scene());
-        return s ? s->layer : nullptr;
-    }
-    game::DressUpScene* enter() {
-        st.run(game::DressUpScene::createScene());
-        st.frames(1);
-        return level();
-    }
+struct DressUp : DressUpFixture<game::DressUpScene> {
     const eng::Sprite* layer(BrideLayer l) const { return level()->bride().layer(l); }
     float hue(BrideLayer l) const { return level()->bride().hueLayer(l)->getHue(); }
-    bool heard(const std::string& f) {
-        const auto p = st.played();
-        return std::find(p.begin(), p.end(), f) != p.end();
-    }
 };
 
 // What the shared look shows, layer by layer, for the looks a player can bring into the level.

@@ -1,9 +1,7 @@
 // Level 8 as a player meets it: the groom drawn from the launch look with his stored colours, the four
 // categories on the two-page column, the desk and the hue slider, the tick that opens level 9, the
 // four rooms and the next button to the ring exchange.
-#include "player.h"
-#include "recording_activity.h"
-#include "stage.h"
+#include "dressup_fixture.h"
 
 #include "core/store.h"
 #include "game.h"
@@ -20,27 +18,9 @@ namespace {
 
 using game::GroomLayer;
 
-struct Groom : ::testing::Test {
-    RecordingActivity java;
-    stage::Stage st;
-    Player player{st};
-    void SetUp() override {
-        game::resetToLaunchValues();
-        game::registerScenes();
-        game::SELECTED_CHAR = 2;
-    }
-    game::Boy_DressUp* level() const {
-        auto* s = dynamic_cast<game::ScreenScene<game::Boy_DressUp>*>(st.scene());
-        return s ? s->layer : nullptr;
-    }
-    game::Boy_DressUp* enter() {
-        st.run(game::Boy_DressUp::createScene());
-        st.frames(1);
-        return level();
-    }
+struct Groom : DressUpFixture<game::Boy_DressUp> {
     const eng::Sprite* layer(GroomLayer l) const { return level()->groom().layer(l); }
     float hue(GroomLayer l) const { return level()->groom().hueLayer(l)->getHue(); }
-    bool parked(const eng::Node* n) const { return n->position().x > 10000; }
 };
 
 // Every entry starts from the launch look, whatever was picked before, but in the stored colours.
@@ -83,7 +63,7 @@ TEST_F(Groom, ANewPlayerDressesTheGroomAndOpensLevel9) {
     EXPECT_EQ(layer(GroomLayer::Body)->file(), "man_character_1.png");
 
     st.tap({65, 700}); // dress: the slider comes up at 0.2 and the dress takes it
-    EXPECT_EQ(l->openCategory(), 2);
+    EXPECT_EQ(l->shownCategory(), 2);
     EXPECT_NEAR(l->slider()->position().x, 620, 0.5f);
     EXPECT_FLOAT_EQ(game::B_Dress_Flag, 0.2f);
     EXPECT_FLOAT_EQ(hue(GroomLayer::Dress), 0.2f);
@@ -107,13 +87,13 @@ TEST_F(Groom, ANewPlayerDressesTheGroomAndOpensLevel9) {
 
     st.tap({65, 340}); // necklace: no hue; the slider goes and the hue target stays
     EXPECT_TRUE(parked(l->slider()));
-    EXPECT_EQ(l->hueTargetNow(), 1);
+    EXPECT_EQ(l->sliderTarget(), 1);
     st.tap({710, 340});
     EXPECT_EQ(game::BOY_BRIDGE_NECKLACE, 3);
     EXPECT_TRUE(layer(GroomLayer::Necklace)->isVisible());
 
     for (int i = 0; i < 2; ++i) st.tap({60, 223}); // the column's second page, however often
-    EXPECT_EQ(l->openCategory(), 0);
+    EXPECT_EQ(l->shownCategory(), 0);
     EXPECT_TRUE(parked(l->icon(9)));
     EXPECT_NEAR(l->icon(8)->position().y, 700, 0.5f);
     EXPECT_EQ(l->icon(8)->opacity(), 255);

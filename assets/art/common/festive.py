@@ -92,6 +92,15 @@ def sparkle(x, y, s=1.0, opacity=1.0):
     return f'<use xlink:href="#twinkle" transform="translate({x} {y}) scale({s})" opacity="{opacity}"/>'
 
 
+def sparkles(seed, count, box, scale=(0.4, 0.9), opacity=0.8):
+    """COUNT twinkles scattered over BOX = (x0, y0, x1, y1), each of a size drawn from SCALE; the same
+    SEED gives the same scatter"""
+    rnd = random.Random(seed)
+    x0, y0, x1, y1 = box
+    return ''.join(f'<use xlink:href="#twinkle" transform="translate({rnd.uniform(x0, x1):.0f} {rnd.uniform(y0, y1):.0f}) '
+                   f'scale({rnd.uniform(*scale):.2f})" opacity="{opacity}"/>' for _ in range(count))
+
+
 def diya(x, y, s=1.0):
     """a little clay oil lamp with a flame and its glow, standing on (x, y)"""
     return f'''<g transform="translate({x} {y}) scale({s})">

@@ -19,13 +19,6 @@ from svgkit import num as f
 W, H = 768, 1024
 
 
-def _twinkles(seed, count, box, scale=(0.4, 0.9), opacity=0.8):
-    rnd = random.Random(seed)
-    x0, y0, x1, y1 = box
-    return ''.join(f'<use xlink:href="#twinkle" transform="translate({rnd.uniform(x0, x1):.0f} {rnd.uniform(y0, y1):.0f}) '
-                   f'scale({rnd.uniform(*scale):.2f})" opacity="{opacity}"/>' for _ in range(count))
-
-
 def dressing_room():
     defs = (kit.linear('r-wall', [(0, '#F3E2FA'), (1, '#E6C8EE')]) + bk.damask('r-damask', '#FFFFFF') +
             kit.linear('r-sky', [(0, '#FFD2E2'), (0.55, '#FFE8D8'), (1, '#FFF4E4')]) +
@@ -54,7 +47,7 @@ def dressing_room():
   {bk.pelmet('#B04AA6', swags=6, depth=44)}
   {bk.brass_lantern(210, 40, 130, 0.8)}
   {bk.brass_lantern(558, 40, 130, 0.8)}
-  {_twinkles(8, 9, (150, 120, 620, 700))}'''
+  {fx.sparkles(8, 9, (150, 120, 620, 700))}'''
     return defs, body
 
 
@@ -121,7 +114,7 @@ def palace_hall():
   {swags}
   {bk.pelmet('#C2185B', swags=5, depth=36)}
   {chandelier}
-  {_twinkles(3, 10, (120, 160, 650, 760))}'''
+  {fx.sparkles(3, 10, (120, 160, 650, 760))}'''
     return defs, body
 
 

@@ -18,13 +18,6 @@ import svgkit as kit
 W, H = 768, 1024
 
 
-def _twinkles(seed, count, box, scale=(0.4, 0.9), opacity=0.8):
-    rnd = random.Random(seed)
-    x0, y0, x1, y1 = box
-    return ''.join(f'<use xlink:href="#twinkle" transform="translate({rnd.uniform(x0, x1):.0f} {rnd.uniform(y0, y1):.0f}) '
-                   f'scale({rnd.uniform(*scale):.2f})" opacity="{opacity}"/>' for _ in range(count))
-
-
 def _peacock_feather(x, y, rot, s=1.0):
     return (f'<g transform="translate({x} {y}) rotate({rot}) scale({s})">'
             '<path d="M 0 0 C -4 -60 -2 -120 0 -170" fill="none" stroke="#C9A24A" stroke-width="2"/>'
@@ -65,7 +58,7 @@ def chamber():
   {bk.pelmet('#8E1432', swags=6, depth=44)}
   {bk.brass_lantern(200, 40, 120, 0.8)}
   {bk.brass_lantern(568, 40, 120, 0.8)}
-  {_twinkles(4, 10, (200, 140, 560, 700))}'''
+  {fx.sparkles(4, 10, (200, 140, 560, 700))}'''
     return defs, body
 
 
@@ -120,7 +113,7 @@ def courtyard():
   {lotus(200, 1004, 0.6)}{lotus(568, 1004, 0.6)}
   {palm(80, False)}{palm(688, True)}
   {fx.garland((0, 170), (384, 270), (768, 170), 0.8, seed=3)}
-  {_twinkles(7, 6, (200, 400, 560, 800), opacity=0.6)}'''
+  {fx.sparkles(7, 6, (200, 400, 560, 800), opacity=0.6)}'''
     return defs, body
 
 
@@ -188,7 +181,7 @@ def lakeside():
   {pads}
   {''.join(fx.diya(x, y, 1.0) for x, y in ((120, 916), (650, 926)))}
   {fx.garland((0, 30), (384, 120), (768, 30), 0.8, seed=5)}
-  {_twinkles(9, 8, (0, 620, 768, 1000), opacity=0.7)}'''
+  {fx.sparkles(9, 8, (0, 620, 768, 1000), opacity=0.7)}'''
     return defs, body
 
 

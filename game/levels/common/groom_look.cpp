@@ -1,6 +1,7 @@
 #include "levels/common/groom_look.h"
 
 #include "levels/dressup/bride_look.h"
+#include "levels/common/hue_layer.h"
 #include "shell/sprite_with_hue.h"
 
 #include <cassert>
@@ -15,14 +16,7 @@ GroomStack::GroomStack(eng::Node& parent, GroomVisit visit, Scale2 place, Scale2
         const int n = row.number && visit == GroomVisit::Couple ? *row.number : 1;
         const bool shown = !row.number || l == GroomLayer::Dress ? true : visit == GroomVisit::Couple && n != 0;
         const std::string file = numbered(row.family, n < 1 ? 1 : n);
-        std::unique_ptr<eng::Sprite> sprite;
-        if (row.hue) {
-            auto h = SpriteWithHue::create(file);
-            if (row.angle) h->setHue(*row.angle);
-            sprite = std::move(h);
-        } else {
-            sprite = std::make_unique<eng::Sprite>(file);
-        }
+        std::unique_ptr<eng::Sprite> sprite = makeLayerSprite(file, row.hue, row.angle);
         sprite->setPosition(how.at.x * place.x, how.at.y * place.y);
         sprite->setScale(scale.x, scale.y);
         sprite->setVisible(shown);

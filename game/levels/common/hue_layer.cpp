@@ -4,6 +4,13 @@
 
 namespace game {
 
+std::unique_ptr<eng::Sprite> makeLayerSprite(const std::string& file, bool hue, const float* angle) {
+    if (!hue) return std::make_unique<eng::Sprite>(file);
+    auto h = SpriteWithHue::create(file);
+    if (angle) h->setHue(*angle);
+    return h;
+}
+
 void HueLayer::tint(float h) const {
     assert(sprite && angle);
     sprite->setHue(h);

@@ -11,6 +11,8 @@
 #include "ui/slider.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace game {
 
@@ -23,6 +25,10 @@ struct HueLayer {
     // Draws the layer with the angle the shared look holds now.
     void tintFromLook() const;
 };
+
+// The picture of one layer of a figure: a tintable sprite drawn at once with *angle when hue is set
+// (as it is when angle is null), a plain sprite otherwise.
+std::unique_ptr<eng::Sprite> makeLayerSprite(const std::string& file, bool hue, const float* angle);
 
 struct HueSliderRange {
     float minimum = 0.2f, maximum = 6.8f;           // what code may set (clamped)

@@ -11,7 +11,7 @@ namespace game {
 
 std::filesystem::path photoPath() { return eng::Engine::get().dataDir() / kPhotoFile; }
 
-bool TakePhoto(eng::Node& scene, std::initializer_list<eng::Node*> controls) {
+bool TakePhoto(eng::Node& scene, std::span<eng::Node* const> controls) {
     playSound("Camera.mp3");
     for (eng::Node* n : controls) n->setVisible(false);
     const eng::Size size = eng::Engine::get().visibleSize();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 
 namespace eng {
 class Node;
@@ -20,6 +21,9 @@ inline constexpr const char* kPhotoFile = "Image_Save.png";
 std::filesystem::path photoPath();
 
 // "Camera.mp3", then the photo of scene with the controls hidden. Returns whether it was saved.
-bool TakePhoto(eng::Node& scene, std::initializer_list<eng::Node*> controls);
+bool TakePhoto(eng::Node& scene, std::span<eng::Node* const> controls);
+inline bool TakePhoto(eng::Node& scene, std::initializer_list<eng::Node*> controls) {
+    return TakePhoto(scene, std::span<eng::Node* const>(controls.begin(), controls.size()));
+}
 
 } // namespace game

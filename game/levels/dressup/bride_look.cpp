@@ -1,5 +1,6 @@
 #include "levels/dressup/bride_look.h"
 
+#include "levels/common/hue_layer.h"
 #include "shell/sprite_with_hue.h"
 
 #include <cassert>
@@ -23,14 +24,7 @@ BrideStack::BrideStack(eng::Node& parent, BrideVisit visit, Scale2 s) {
         const bool hidden = start == LayerStart::Hidden || (start == LayerStart::ZeroRule && n == 0);
         if (row.number && n < 1) n = 1; // a shown layer never asks for picture 0 either
         const std::string file = row.number ? numbered(row.family, n) : row.family;
-        std::unique_ptr<eng::Sprite> sprite;
-        if (row.hue) {
-            auto h = SpriteWithHue::create(file);
-            if (row.angle) h->setHue(*row.angle);
-            sprite = std::move(h);
-        } else {
-            sprite = std::make_unique<eng::Sprite>(file);
-        }
+        std::unique_ptr<eng::Sprite> sprite = makeLayerSprite(file, row.hue, row.angle);
         sprite->setPosition(row.at.x * s.x, row.at.y * s.y);
         sprite->setScale(s.x, s.y);
         sprite->setVisible(!hidden);
