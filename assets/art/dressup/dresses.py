@@ -261,8 +261,12 @@ def cloth_defs(d, k):
     return (kit.linear(f'd{k}-skirt', [(0, dk), (0.3, li), (0.62, ba), (1, dk)], 190, 0, 580, 0, user=True) +
             kit.linear(f'd{k}-bodice', [(0, dk), (0.35, li), (0.7, ba), (1, dk)], 320, 0, 450, 0, user=True) +
             kit.linear(f'd{k}-sleeve', [(0, dk), (0.4, li), (1, ba)], 0, 0, 1, 0) +
-            kit.linear(f'd{k}-veil', [(0, vl), (1, vd)], 0, 0, 1, 1) +
-            f'<clipPath id="d{k}-elbow"><rect x="0" y="0" width="768" height="{ELBOW_CUT}"/></clipPath>')
+            kit.linear(f'd{k}-veil', [(0, vl), (1, vd)], 0, 0, 1, 1) + elbow_clip(k))
+
+
+def elbow_clip(k):
+    """where an elbow sleeve ends; both layers need it, since their mask lets the sleeve back in through it"""
+    return f'<clipPath id="d{k}-elbow"><rect x="0" y="0" width="768" height="{ELBOW_CUT}"/></clipPath>'
 
 
 MOTIFS = {
@@ -285,7 +289,7 @@ def gold_defs(d, k):
     return (f'<pattern id="d{k}-motif" width="34" height="34" patternUnits="userSpaceOnUse">'
             f'<g fill="#F7C948">{MOTIFS[d.motif]}</g></pattern>'
             f'<pattern id="d{k}-small" width="20" height="20" patternUnits="userSpaceOnUse">'
-            f'<g fill="#F7C948" transform="scale(0.58)">{MOTIFS[d.motif]}</g></pattern>')
+            f'<g fill="#F7C948" transform="scale(0.58)">{MOTIFS[d.motif]}</g></pattern>' + elbow_clip(k))
 
 
 def cloth_piece(path, paint, edge, extra=''):
