@@ -526,13 +526,19 @@ NATHS = [('stud', 0, 'diamond', False), ('hoop', 13, 'ruby', False), ('nath', 16
          ('sun', 0, 'turquoise', True), ('bell', 0, 'amethyst', False), ('bignath', 20, 'sapphire', True)]
 
 
-def nathdi(n):
+# the chain from the nostril to the hair, and its pearls: the close-up hooks it in above the ear; the
+# full-body figure's eyes are larger, so there it runs low under the eye to the hair at the top of the ear
+NATH_CHAIN = {'close': ('M 423 500 C 470 498 536 470 566 392', [(452, 496), (490, 484), (522, 462), (548, 430)]),
+              'full': ('M 423 500 C 475 503 565 488 606 444', [(458, 500), (502, 493), (545, 481), (581, 464)])}
+
+
+def nathdi(n, reach='close'):
     kind, r, st, chain = NATHS[n - 1]
     x, y = NOSE
     b = ''
     if chain:
-        d = 'M 423 500 C 470 498 536 470 566 392'
-        b += gold_line(d, 2.4, dotted=True) + beads([(452, 496), (490, 484), (522, 462), (548, 430)], 3.2, 'url(#pearl)', '#C9B79A', 0.7)
+        d, pearls = NATH_CHAIN[reach]
+        b += gold_line(d, 2.4, dotted=True) + beads(pearls, 3.2, 'url(#pearl)', '#C9B79A', 0.7)
         if r == 0:  # a pin: the chain runs on to it
             b += gold_line(f'M {x - 4} {y - 9} C {x + 4} {y - 6} {x + 8} {y - 8} 424 500', 2.4, dotted=True)
     if kind == 'stud':
@@ -1083,18 +1089,23 @@ def region(family, n):
     return REGION[family]
 
 
-def item(family, n):
-    """(defs, body) of variant n of a family, in close-up sheet units"""
+# the families drawn a little differently for the full-body figure
+FULL_DRAW = {'nathdi': lambda n: nathdi(n, 'full')}
+
+
+def item(family, n, full=False):
+    """(defs, body) of variant n of a family, in close-up sheet units; full: as the full-body figure
+    wears it"""
     if family not in DRAW:
         raise ValueError(f'no makeup family {family!r}')
     if not 1 <= n <= COUNT[family]:
         raise ValueError(f'{family} has variants 1..{COUNT[family]}, not {n}')
-    defs, body = DRAW[family](n)
+    defs, body = (FULL_DRAW.get(family, DRAW[family]) if full else DRAW[family])(n)
     return common_defs() + defs, f'<g id="{family}_{n}">{body}</g>'
 
 
 def full_body(family, n):
     """the same variant on the full-body figure's sheet (768 x 1024, y down): the close-up head scaled
     by 0.38 with the eyes on game (383, 854)"""
-    defs, body = item(family, n)
+    defs, body = item(family, n, full=True)
     return defs, f'<g transform="{HEAD_T}">{body}</g>'
