@@ -725,8 +725,14 @@ def _neck_curve(depth, y0=706, spread=48):
             (384 + 40, y0 + depth), (384 + spread + 34, y0 + depth * 0.7), (384 + spread, y0))
 
 
-def necklace(n):
+# the full-body figure's neck is short: there the strands hang deeper, onto the bodice, in finer beads
+NECK_DRAPE = {'close': (1.0, 1.0), 'full': (1.6, 0.75)}
+
+
+def necklace(n, reach='close'):
     choker, strands, pendant, pst = NECKLACES[n - 1]
+    deeper, finer = NECK_DRAPE[reach]
+    strands = [(depth * deeper, kind, r * finer) for depth, kind, r in strands]
     b = ''
     for depth, kind, r in sorted(strands, reverse=True):
         c = _neck_curve(depth)
@@ -1090,7 +1096,7 @@ def region(family, n):
 
 
 # the families drawn a little differently for the full-body figure
-FULL_DRAW = {'nathdi': lambda n: nathdi(n, 'full')}
+FULL_DRAW = {'nathdi': lambda n: nathdi(n, 'full'), 'necklace': lambda n: necklace(n, 'full')}
 
 
 def item(family, n, full=False):
