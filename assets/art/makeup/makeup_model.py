@@ -993,10 +993,29 @@ def _bun(x, y, r, o, s, jasmine=True):
             f'<g fill="none" stroke="{s}" stroke-width="3" stroke-linecap="round" opacity="0.6">{turns}</g>{flowers}')
 
 
-def _extra(kind, o, s):
+# on the full-body figure the right braid goes on down past her shoulder to the waist, ending in a tassel
+BRAID_R_TO_WAIST = [(207, 872), (207, 916), (206, 960), (205, 1004), (204, 1048), (203, 1092)]
+
+
+def _tassel(x, y):
+    """a gold cap with red threads hanging from it, the braid's end at (x, y)"""
+    threads = ''.join(f'<path d="M {x + dx} {y + 10} C {x + dx * 1.2} {y + 30} {x + dx * 1.5} {y + 50} {x + dx * 1.6} {y + 66}"/>'
+                      for dx in (-9, -5, -1, 3, 7, 10))
+    return (f'<g fill="none" stroke="#C8203E" stroke-width="4" stroke-linecap="round">{threads}</g>'
+            f'<path d="M {x - 14} {y - 6} C {x - 14} {y + 8} {x + 14} {y + 8} {x + 14} {y - 6} L {x + 10} {y + 14} '
+            f'C {x + 4} {y + 18} {x - 4} {y + 18} {x - 10} {y + 14} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>'
+            + beads([(x, y - 8)], 6, 'url(#goldBall)'))
+
+
+def _extra(kind, o, s, reach='close'):
     if kind == 'braid_r':
         pts = [(178, 520), (181, 564), (186, 608), (192, 652), (198, 696), (203, 740), (206, 784), (207, 828)]
-        return (_braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + beads([(207, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        if reach == 'full':
+            pts += BRAID_R_TO_WAIST
+            end = _tassel(pts[-1][0], pts[-1][1] + 24)
+        else:
+            end = beads([(207, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        return (_braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + end
                 + ''.join(flower(x - 26, y + 4, 9, '#FFFFFF', '#F4E9C8', 5) for x, y in pts[1:-1:2]))
     if kind == 'braid_l':
         pts = [(590, 520), (587, 564), (582, 608), (576, 652), (570, 696), (565, 740), (562, 784), (561, 828)]
@@ -1053,14 +1072,14 @@ def _extra(kind, o, s):
     raise ValueError(kind)
 
 
-def hair(n):
+def hair(n, reach='close'):
     part, back, extras, (lc, dc, sc) = HAIRS[n - 1]
     o = dark(dc, 0.45)
     body = _back(back, o, sc)
     under_top = ('bun_high', 'crown', 'buns_two', 'straight_locks')  # these come out from under the hair over the scalp
-    body += ''.join(_extra(e, o, sc) for e in extras if e in under_top)
+    body += ''.join(_extra(e, o, sc, reach) for e in extras if e in under_top)
     body += _top(part, o, sc, dark(dc, 0.2))
-    body += ''.join(_extra(e, o, sc) for e in extras if e not in under_top)
+    body += ''.join(_extra(e, o, sc, reach) for e in extras if e not in under_top)
     return hair_defs(lc, dc, sc), body.replace('@HRO@', o).replace('@HRS@', sc)
 
 
@@ -1096,7 +1115,8 @@ def region(family, n):
 
 
 # the families drawn a little differently for the full-body figure
-FULL_DRAW = {'nathdi': lambda n: nathdi(n, 'full'), 'necklace': lambda n: necklace(n, 'full')}
+FULL_DRAW = {'nathdi': lambda n: nathdi(n, 'full'), 'necklace': lambda n: necklace(n, 'full'),
+             'hair': lambda n: hair(n, 'full')}
 
 
 def item(family, n, full=False):
