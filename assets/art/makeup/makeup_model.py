@@ -1007,7 +1007,26 @@ def _tassel(x, y):
             + beads([(x, y - 8)], 6, 'url(#goldBall)'))
 
 
+# what the full-body figure wears in the hair besides: hair 1's red rose above her right ear
+FULL_EXTRAS = {1: ['rose_r']}
+
+
+def _rose(x, y, r):
+    """a red rose seen from above, two leaves under it"""
+    leaves = ''.join(f'<path d="M {x} {y} C {x + dx * 0.9} {y + r * 0.2} {x + dx * 1.5} {y + r * 0.9} {x + dx * 1.7} {y + r * 1.1} '
+                     f'C {x + dx * 1.1} {y + r * 1.2} {x + dx * 0.5} {y + r * 0.7} {x} {y} Z"/>' for dx in (-r, r))
+    petals = ''.join(f'<circle cx="{n_(x + r * 0.55 * math.cos(a))}" cy="{n_(y + r * 0.55 * math.sin(a))}" r="{r * 0.55:.1f}"/>'
+                     for a in [i * math.pi * 2 / 5 - 0.3 for i in range(5)])
+    return (f'<g fill="#3E8A2E" stroke="#1E5A16" stroke-width="1.6">{leaves}</g>'
+            f'<g fill="#D81E4C" stroke="#8E0F2B" stroke-width="1.8">{petals}</g>'
+            f'<circle cx="{x}" cy="{y}" r="{r * 0.5:.1f}" fill="#B8123A" stroke="#8E0F2B" stroke-width="1.6"/>'
+            f'<path d="M {x - r * 0.25:.1f} {y} C {x - r * 0.2:.1f} {y - r * 0.3:.1f} {x + r * 0.3:.1f} {y - r * 0.25:.1f} {x + r * 0.25:.1f} {y + r * 0.1:.1f} '
+            f'C {x + r * 0.15:.1f} {y + r * 0.3:.1f} {x - r * 0.1:.1f} {y + r * 0.2:.1f} {x} {y}" fill="none" stroke="#FF7A9A" stroke-width="2"/>')
+
+
 def _extra(kind, o, s, reach='close'):
+    if kind == 'rose_r':
+        return _rose(152, 356, 30)
     if kind == 'braid_r':
         pts = [(178, 520), (181, 564), (186, 608), (192, 652), (198, 696), (203, 740), (206, 784), (207, 828)]
         if reach == 'full':
@@ -1080,6 +1099,8 @@ def hair(n, reach='close'):
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e in under_top)
     body += _top(part, o, sc, dark(dc, 0.2))
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e not in under_top)
+    if reach == 'full':
+        body += ''.join(_extra(e, o, sc, reach) for e in FULL_EXTRAS.get(n, []))
     return hair_defs(lc, dc, sc), body.replace('@HRO@', o).replace('@HRS@', sc)
 
 
