@@ -994,6 +994,7 @@ def _bun(x, y, r, o, s, jasmine=True):
 
 
 # on the full-body figure the right braid goes on down past her shoulder to the waist, ending in a tassel
+AXIS = 768     # the braids' mirror: her left braid runs as her right one does
 BRAID_R_TO_WAIST = [(207, 872), (207, 916), (206, 960), (205, 1004), (204, 1048), (203, 1092)]
 
 
@@ -1038,7 +1039,12 @@ def _extra(kind, o, s, reach='close'):
                 + ''.join(flower(x - 26, y + 4, 9, '#FFFFFF', '#F4E9C8', 5) for x, y in pts[1:-1:2]))
     if kind == 'braid_l':
         pts = [(590, 520), (587, 564), (582, 608), (576, 652), (570, 696), (565, 740), (562, 784), (561, 828)]
-        return _braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + beads([(561, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        if reach == 'full':
+            pts += [(AXIS - x, y) for x, y in BRAID_R_TO_WAIST]
+            end = _tassel(pts[-1][0], pts[-1][1] + 24)
+        else:
+            end = beads([(561, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        return _braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + end
     if kind == 'fishtail_l':  # a thick rope braid over her left shoulder, pearls woven down its middle
         pts = [(584, 480), (588, 522), (588, 564), (585, 606), (580, 648), (574, 690), (568, 732), (563, 774), (560, 816)]
         return (_braid(pts, 66, 44, 46, 'url(#m-hair)', o, s) + beads(pts[1:-1], 3.4, 'url(#pearl)', '#C9B79A', 0.7)
