@@ -65,7 +65,8 @@ def defs(who):
     <rect width="{W}" height="{H}" fill="#FFFFFF"/>
     <g filter="url(#d-black)"><path d="{ARM_R}"/><path d="{ARM_L}"/><path d="{POSY}"/>{B.hands(pal(who))}</g>
     <g fill="#FFFFFF">@SLEEVES@</g>
-  </mask>'''
+  </mask>
+  <clipPath id="d-arms"><path d="{ARM_R}"/><path d="{ARM_L}"/></clipPath>'''
     return B.defs(b) + own
 
 
@@ -98,7 +99,12 @@ def body(who):
     p = pal(who)
     head_part = F._split_base(p)[1]
     torso = P(f'<path d="{TORSO}" fill="url(#f-chest)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>', p)
-    return (torso + B.piece('feet', p) + B.piece('arms', p) + B.piece('neck', p) + B.piece('chest', p)
+    # the arms' light and shade stay inside them (the gap between arm and waist shows the dress); the
+    # clip halves their outline, so it is drawn again whole
+    outline = P(f'<g fill="none" stroke="@SKO@" stroke-width="2.4" stroke-linejoin="round">'
+                f'<path d="{ARM_R}"/><path d="{ARM_L}"/></g>', p)
+    arms = f'<g clip-path="url(#d-arms)">{B.piece("arms", p)}</g>' + outline
+    return (torso + B.piece('feet', p) + arms + B.piece('neck', p) + B.piece('chest', p)
             + head(head_part) + B.hands(p))
 
 

@@ -203,30 +203,34 @@ def reverse_c(d):
     return ' '.join(out)
 
 
-# sleeves, her right arm (the left is the mirror); cut: the y where an arm-shaped sleeve ends
-PUFF = 'M 326 292 C 310 294 300 312 297 338 C 308 346 326 348 338 340 C 338 320 334 302 326 292 Z'
-CAP = 'M 326 292 C 314 294 306 304 302 318 C 312 324 326 326 336 320 C 336 308 332 298 326 292 Z'
-FLUTTER = ('M 326 292 C 312 294 300 308 294 326 C 290 336 292 344 298 346 C 302 340 306 342 308 348 '
-           'C 313 342 318 344 321 350 C 326 344 331 345 334 350 C 338 342 339 330 338 318 C 336 304 332 296 326 292 Z')
-ELBOW_CUT = 438
+# sleeves, her right arm (the left is the mirror). Each head rounds out of the bodice's shoulder and
+# lies a little outside the arm's top and outer edge, so no skin shows past it; the hem is one smooth
+# curve that its gold cuff follows.
+HEAD = 'M 344 289 C 324 283 304 286 297 298'
+SLEEVE = {
+    'cap': HEAD + ' C 295 306 294 314 293 322 C 306 331 326 331 339 322 C 341 310 345 298 344 289 Z',
+    'puff': HEAD + ' C 293 310 289 326 288 342 C 302 353 324 353 339 344 C 341 326 345 302 344 289 Z',
+    'flutter': HEAD + ' C 291 312 285 332 281 350 C 298 362 322 362 339 350 C 341 330 345 302 344 289 Z',
+    # down the arm to just above the elbow, its inner edge along the arm's inner edge
+    'elbow': HEAD + (' C 290 322 284 356 281 392 C 279 412 277 426 277 436 C 288 444 300 444 309 436 '
+                     'C 308 424 310 410 315 393 C 321 368 330 342 341 313 C 344 304 345 296 344 289 Z'),
+}
+HEM = {
+    'cap': 'M 293 322 C 306 331 326 331 339 322',
+    'puff': 'M 288 342 C 302 353 324 353 339 344',
+    'flutter': 'M 281 350 C 298 362 322 362 339 350',
+    'elbow': 'M 277 436 C 288 444 300 444 309 436',
+}
 
 
 def sleeve_paths(d):
-    if d.sleeves == 'elbow':
-        return None
-    s = {'puff': PUFF, 'cap': CAP, 'flutter': FLUTTER}[d.sleeves]
+    s = SLEEVE[d.sleeves]
     return s, mirror(s, AXIS2)
 
 
 def sleeve_hem(d):
     """the sleeve's lower edge (for its gold cuff), her right arm"""
-    if d.sleeves == 'puff':
-        return 'M 297 336 C 308 345 326 346 338 338'
-    if d.sleeves == 'cap':
-        return 'M 302 317 C 312 323 326 325 336 319'
-    if d.sleeves == 'flutter':
-        return 'M 294 330 C 296 340 302 344 308 347 C 314 345 320 348 326 348 C 330 347 334 348 337 344'
-    return f'M 279 {ELBOW_CUT - 6} C 288 {ELBOW_CUT + 2} 300 {ELBOW_CUT + 2} 309 {ELBOW_CUT - 4}'
+    return HEM[d.sleeves]
 
 
 # dupattas: the part behind (her left arm, or both) and the part in front
@@ -261,8 +265,7 @@ def cloth_defs(d, k):
     return (kit.linear(f'd{k}-skirt', [(0, dk), (0.3, li), (0.62, ba), (1, dk)], 190, 0, 580, 0, user=True) +
             kit.linear(f'd{k}-bodice', [(0, dk), (0.35, li), (0.7, ba), (1, dk)], 320, 0, 450, 0, user=True) +
             kit.linear(f'd{k}-sleeve', [(0, dk), (0.4, li), (1, ba)], 0, 0, 1, 0) +
-            kit.linear(f'd{k}-veil', [(0, vl), (1, vd)], 0, 0, 1, 1) +
-            f'<clipPath id="d{k}-elbow"><rect x="0" y="0" width="768" height="{ELBOW_CUT}"/></clipPath>')
+            kit.linear(f'd{k}-veil', [(0, vl), (1, vd)], 0, 0, 1, 1))
 
 
 MOTIFS = {
@@ -294,10 +297,6 @@ def cloth_piece(path, paint, edge, extra=''):
 
 def sleeve_cloth(d, k, edge):
     paths = sleeve_paths(d)
-    if paths is None:
-        arms = f'<path d="{R.ARM_R}"/><path d="{R.ARM_L}"/>'
-        return (f'<g clip-path="url(#d{k}-elbow)" fill="url(#d{k}-sleeve)" stroke="{edge}" stroke-width="2.4">'
-                f'<path d="{R.ARM_R}"/><path d="{R.ARM_L}"/></g>'), f'<g clip-path="url(#d{k}-elbow)">{arms}</g>'
     s = ''.join(f'<path d="{p}" fill="url(#d{k}-sleeve)" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
                 for p in paths)
     return s, ''.join(f'<path d="{p}"/>' for p in paths)
@@ -367,8 +366,7 @@ def dress_layer(n, part):
     for c in (cuff, mirror(cuff, AXIS2)):
         g += f'<path d="{c}" fill="none" stroke="#8A5A10" stroke-width="6" stroke-linecap="round"/>'
         g += f'<path d="{c}" fill="none" stroke="url(#gold)" stroke-width="4" stroke-linecap="round"/>'
-    if sleeve_paths(d) is not None:
-        g += ''.join(f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.85"/>' for p in sleeve_paths(d))
+    g += ''.join(f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.85"/>' for p in sleeve_paths(d))
     for p in front:
         g += f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.8"/>'
     g += dupatta_trim(d)

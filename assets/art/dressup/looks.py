@@ -32,7 +32,7 @@ LID_WASH = ('<mask id="d-lidWash" maskUnits="userSpaceOnUse" x="0" y="0" width="
 
 def placed(kind, n):
     """(defs, body) of the dress-up layer kind, variant n, on the figure's sheet"""
-    defs, body = M.item(FAMILY[kind], n)
+    defs, body = M.item(FAMILY[kind], n, full=True)
     if kind == 'eye_shadow':
         defs, body = defs + LID_WASH, f'<g mask="url(#d-lidWash)">{body}</g>'
     if kind in ON_EYE_CANVAS:

@@ -49,8 +49,10 @@ class Dresses(unittest.TestCase):
             cloth = probe.render(HERE, f'dressup_dress_{n}.png')
             for p in self.ON_HER:
                 self.assertGreater(cloth.alpha(*p), 200, f'dress {n} at {p}')
+            gold = probe.render(HERE, f'dressup_dressup_{n}.png')
             for p in self.ARMS_IN_FRONT:
                 self.assertEqual(cloth.alpha(*p), 0, f'dress {n} over her arm or hand at {p}')
+                self.assertEqual(gold.alpha(*p), 0, f'gold of dress {n} over her arm or hand at {p}')
 
     def test_every_dress_is_its_own_design(self):
         import dresses as D

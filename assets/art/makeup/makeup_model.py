@@ -526,13 +526,19 @@ NATHS = [('stud', 0, 'diamond', False), ('hoop', 13, 'ruby', False), ('nath', 16
          ('sun', 0, 'turquoise', True), ('bell', 0, 'amethyst', False), ('bignath', 20, 'sapphire', True)]
 
 
-def nathdi(n):
+# the chain from the nostril to the hair, and its pearls: the close-up hooks it in above the ear; the
+# full-body figure's eyes are larger, so there it runs low under the eye to the hair at the top of the ear
+NATH_CHAIN = {'close': ('M 423 500 C 470 498 536 470 566 392', [(452, 496), (490, 484), (522, 462), (548, 430)]),
+              'full': ('M 423 500 C 475 503 565 488 606 444', [(458, 500), (502, 493), (545, 481), (581, 464)])}
+
+
+def nathdi(n, reach='close'):
     kind, r, st, chain = NATHS[n - 1]
     x, y = NOSE
     b = ''
     if chain:
-        d = 'M 423 500 C 470 498 536 470 566 392'
-        b += gold_line(d, 2.4, dotted=True) + beads([(452, 496), (490, 484), (522, 462), (548, 430)], 3.2, 'url(#pearl)', '#C9B79A', 0.7)
+        d, pearls = NATH_CHAIN[reach]
+        b += gold_line(d, 2.4, dotted=True) + beads(pearls, 3.2, 'url(#pearl)', '#C9B79A', 0.7)
         if r == 0:  # a pin: the chain runs on to it
             b += gold_line(f'M {x - 4} {y - 9} C {x + 4} {y - 6} {x + 8} {y - 8} 424 500', 2.4, dotted=True)
     if kind == 'stud':
@@ -719,8 +725,14 @@ def _neck_curve(depth, y0=706, spread=48):
             (384 + 40, y0 + depth), (384 + spread + 34, y0 + depth * 0.7), (384 + spread, y0))
 
 
-def necklace(n):
+# the full-body figure's neck is short: there the strands hang deeper, onto the bodice, in finer beads
+NECK_DRAPE = {'close': (1.0, 1.0), 'full': (1.6, 0.75)}
+
+
+def necklace(n, reach='close'):
     choker, strands, pendant, pst = NECKLACES[n - 1]
+    deeper, finer = NECK_DRAPE[reach]
+    strands = [(depth * deeper, kind, r * finer) for depth, kind, r in strands]
     b = ''
     for depth, kind, r in sorted(strands, reverse=True):
         c = _neck_curve(depth)
@@ -981,14 +993,58 @@ def _bun(x, y, r, o, s, jasmine=True):
             f'<g fill="none" stroke="{s}" stroke-width="3" stroke-linecap="round" opacity="0.6">{turns}</g>{flowers}')
 
 
-def _extra(kind, o, s):
+# on the full-body figure the right braid goes on down past her shoulder to the waist, ending in a tassel
+AXIS = 768     # the braids' mirror: her left braid runs as her right one does
+BRAID_R_TO_WAIST = [(207, 872), (207, 916), (206, 960), (205, 1004), (204, 1048), (203, 1092)]
+
+
+def _tassel(x, y):
+    """a gold cap with red threads hanging from it, the braid's end at (x, y)"""
+    threads = ''.join(f'<path d="M {x + dx} {y + 10} C {x + dx * 1.2} {y + 30} {x + dx * 1.5} {y + 50} {x + dx * 1.6} {y + 66}"/>'
+                      for dx in (-9, -5, -1, 3, 7, 10))
+    return (f'<g fill="none" stroke="#C8203E" stroke-width="4" stroke-linecap="round">{threads}</g>'
+            f'<path d="M {x - 14} {y - 6} C {x - 14} {y + 8} {x + 14} {y + 8} {x + 14} {y - 6} L {x + 10} {y + 14} '
+            f'C {x + 4} {y + 18} {x - 4} {y + 18} {x - 10} {y + 14} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>'
+            + beads([(x, y - 8)], 6, 'url(#goldBall)'))
+
+
+# what the full-body figure wears in the hair besides: hair 1's red rose above her right ear
+FULL_EXTRAS = {1: ['rose_r']}
+
+
+def _rose(x, y, r):
+    """a red rose seen from above, two leaves under it"""
+    leaves = ''.join(f'<path d="M {x} {y} C {x + dx * 0.9} {y + r * 0.2} {x + dx * 1.5} {y + r * 0.9} {x + dx * 1.7} {y + r * 1.1} '
+                     f'C {x + dx * 1.1} {y + r * 1.2} {x + dx * 0.5} {y + r * 0.7} {x} {y} Z"/>' for dx in (-r, r))
+    petals = ''.join(f'<circle cx="{n_(x + r * 0.55 * math.cos(a))}" cy="{n_(y + r * 0.55 * math.sin(a))}" r="{r * 0.55:.1f}"/>'
+                     for a in [i * math.pi * 2 / 5 - 0.3 for i in range(5)])
+    return (f'<g fill="#3E8A2E" stroke="#1E5A16" stroke-width="1.6">{leaves}</g>'
+            f'<g fill="#D81E4C" stroke="#8E0F2B" stroke-width="1.8">{petals}</g>'
+            f'<circle cx="{x}" cy="{y}" r="{r * 0.5:.1f}" fill="#B8123A" stroke="#8E0F2B" stroke-width="1.6"/>'
+            f'<path d="M {x - r * 0.25:.1f} {y} C {x - r * 0.2:.1f} {y - r * 0.3:.1f} {x + r * 0.3:.1f} {y - r * 0.25:.1f} {x + r * 0.25:.1f} {y + r * 0.1:.1f} '
+            f'C {x + r * 0.15:.1f} {y + r * 0.3:.1f} {x - r * 0.1:.1f} {y + r * 0.2:.1f} {x} {y}" fill="none" stroke="#FF7A9A" stroke-width="2"/>')
+
+
+def _extra(kind, o, s, reach='close'):
+    if kind == 'rose_r':
+        return _rose(152, 356, 30)
     if kind == 'braid_r':
         pts = [(178, 520), (181, 564), (186, 608), (192, 652), (198, 696), (203, 740), (206, 784), (207, 828)]
-        return (_braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + beads([(207, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        if reach == 'full':
+            pts += BRAID_R_TO_WAIST
+            end = _tassel(pts[-1][0], pts[-1][1] + 24)
+        else:
+            end = beads([(207, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        return (_braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + end
                 + ''.join(flower(x - 26, y + 4, 9, '#FFFFFF', '#F4E9C8', 5) for x, y in pts[1:-1:2]))
     if kind == 'braid_l':
         pts = [(590, 520), (587, 564), (582, 608), (576, 652), (570, 696), (565, 740), (562, 784), (561, 828)]
-        return _braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + beads([(561, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        if reach == 'full':
+            pts += [(AXIS - x, y) for x, y in BRAID_R_TO_WAIST]
+            end = _tassel(pts[-1][0], pts[-1][1] + 24)
+        else:
+            end = beads([(561, 850)], 6, 'url(#pearl)', '#C9B79A', 0.7)
+        return _braid(pts, 54, 40, 50, 'url(#m-hair)', o, s) + end
     if kind == 'fishtail_l':  # a thick rope braid over her left shoulder, pearls woven down its middle
         pts = [(584, 480), (588, 522), (588, 564), (585, 606), (580, 648), (574, 690), (568, 732), (563, 774), (560, 816)]
         return (_braid(pts, 66, 44, 46, 'url(#m-hair)', o, s) + beads(pts[1:-1], 3.4, 'url(#pearl)', '#C9B79A', 0.7)
@@ -1041,14 +1097,16 @@ def _extra(kind, o, s):
     raise ValueError(kind)
 
 
-def hair(n):
+def hair(n, reach='close'):
     part, back, extras, (lc, dc, sc) = HAIRS[n - 1]
     o = dark(dc, 0.45)
     body = _back(back, o, sc)
     under_top = ('bun_high', 'crown', 'buns_two', 'straight_locks')  # these come out from under the hair over the scalp
-    body += ''.join(_extra(e, o, sc) for e in extras if e in under_top)
+    body += ''.join(_extra(e, o, sc, reach) for e in extras if e in under_top)
     body += _top(part, o, sc, dark(dc, 0.2))
-    body += ''.join(_extra(e, o, sc) for e in extras if e not in under_top)
+    body += ''.join(_extra(e, o, sc, reach) for e in extras if e not in under_top)
+    if reach == 'full':
+        body += ''.join(_extra(e, o, sc, reach) for e in FULL_EXTRAS.get(n, []))
     return hair_defs(lc, dc, sc), body.replace('@HRO@', o).replace('@HRS@', sc)
 
 
@@ -1083,18 +1141,24 @@ def region(family, n):
     return REGION[family]
 
 
-def item(family, n):
-    """(defs, body) of variant n of a family, in close-up sheet units"""
+# the families drawn a little differently for the full-body figure
+FULL_DRAW = {'nathdi': lambda n: nathdi(n, 'full'), 'necklace': lambda n: necklace(n, 'full'),
+             'hair': lambda n: hair(n, 'full')}
+
+
+def item(family, n, full=False):
+    """(defs, body) of variant n of a family, in close-up sheet units; full: as the full-body figure
+    wears it"""
     if family not in DRAW:
         raise ValueError(f'no makeup family {family!r}')
     if not 1 <= n <= COUNT[family]:
         raise ValueError(f'{family} has variants 1..{COUNT[family]}, not {n}')
-    defs, body = DRAW[family](n)
+    defs, body = (FULL_DRAW.get(family, DRAW[family]) if full else DRAW[family])(n)
     return common_defs() + defs, f'<g id="{family}_{n}">{body}</g>'
 
 
 def full_body(family, n):
     """the same variant on the full-body figure's sheet (768 x 1024, y down): the close-up head scaled
     by 0.38 with the eyes on game (383, 854)"""
-    defs, body = item(family, n)
+    defs, body = item(family, n, full=True)
     return defs, f'<g transform="{HEAD_T}">{body}</g>'
