@@ -44,6 +44,10 @@ class Groom(unittest.TestCase):
                 for p in clear:
                     self.assertLess(pic.alpha(*p), 40, f'{family} {n} over {p}')
                 self.assertLess(max(pic.box_alpha(0, 984, 768, 1024)), 20, f'{family} {n} in the cut-off rows')
+                if family == 'safa':
+                    self.assertLess(max(pic.box_alpha(0, 0, 768, 10)), 8, f'turban {n} runs off the top')
+                if family == 'shoes':
+                    self.assertLess(max(pic.box_alpha(0, 974, 768, 1024)), 8, f'shoes {n} below game y 50')
                 if family == 'necklace':
                     self.assertGreater(max(pic.box_alpha(340, 290, 430, 560)), 200, f'necklace {n} on his chest')
             self.assertEqual(len(seen), 12, f'{family}: some variants are the same picture')
