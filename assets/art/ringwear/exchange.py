@@ -6,8 +6,8 @@ mandap behind them. The geometry lines up with the level's table (game/levels/ri
   up, fingers pointing right, hennaed, bangles at the wrist. Her ring finger runs along picture y 157
   (game 505); the ring's seat on it is picture x 390 (game 260), its tip x 480 (game 350), so the drop
   spot at game 400 lies just past it.
-- RW_Man1 (520 x 300, centre at game (630, 512)): the groom's right hand from the right edge in his
-  sherwani cuff, pointing left. Ring finger along picture y 192 (game 470), seat x 130 (game 500),
+- RW_Man1 (520 x 300, centre at game (630, 512)): the groom's right hand from the right edge, a gold
+  kada at the bare wrist, his ivory kurta cuff beyond the screen's edge (game x 780), pointing left. Ring finger along picture y 192 (game 470), seat x 130 (game 500),
   tip x 60 (game 430), drop spot at game 420 just past it.
 - RW_Plate (380 x 170, centre line y 85): a gold thali seen from the front with a red cloth, petals,
   a kumkum bowl and a diya; its little velvet cushion holds the ring at picture (182, 35), 198 from
@@ -105,10 +105,14 @@ def hand(who):
         body += ('<path d="M -560 -84 L -400 -84 C -392 -40 -392 30 -400 76 L -560 76 Z" fill="#B8143E" stroke="#6E0A24" stroke-width="2"/>'
                  '<path d="M -400 -84 C -392 -40 -392 30 -400 76" fill="none" stroke="url(#gold)" stroke-width="10"/>')
     else:
-        body += ('<path d="M -560 -92 L -290 -92 C -280 -40 -280 40 -290 82 L -560 82 Z" fill="#F3DDA4" stroke="#9A7430" stroke-width="2"/>'
-                 '<path d="M -560 -92 L -290 -92 C -280 -40 -280 40 -290 82 L -560 82 Z" fill="url(#g-brocade)" opacity="0.8"/>'
-                 '<path d="M -290 -92 C -280 -40 -280 40 -290 82" fill="none" stroke="#8A5A10" stroke-width="16"/>'
-                 '<path d="M -290 -92 C -280 -40 -280 40 -290 82" fill="none" stroke="url(#gold)" stroke-width="12"/>')
+        # his kurta's ivory cuff (it goes with every sherwani) lies beyond the screen's edge at the hand's
+        # place (local x -350 is game 780); what shows is his bare wrist with a gold kada
+        body += ('<path d="M -560 -92 L -350 -92 C -340 -40 -340 40 -350 82 L -560 82 Z" fill="#FBF3E2" stroke="#C9B38A" stroke-width="2"/>'
+                 '<path d="M -350 -92 C -340 -40 -340 40 -350 82" fill="none" stroke="#D9C49C" stroke-width="6"/>'
+                 '<rect x="-308" y="-78" width="17" height="146" rx="8.5" fill="#5A3A10" opacity="0.3" transform="translate(2 3)"/>'
+                 '<rect x="-308" y="-78" width="17" height="146" rx="8.5" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>'
+                 '<path d="M -303 -70 L -303 58" stroke="#FFF6C8" stroke-width="2.4" stroke-linecap="round" opacity="0.7"/>'
+                 + ''.join(f'<circle cx="-299.5" cy="{y}" r="1.8" fill="#8A5A10" opacity="0.7"/>' for y in range(-62, 60, 14)))
     return defs, body
 
 
