@@ -57,6 +57,15 @@ class Groom(unittest.TestCase):
             pic = probe.render(HERE, f'Boy_Dressup_bg_{n}.png')
             self.assertEqual(min(pic.box_alpha(0, 0, 768, 1024)), 255, f'room {n}')
 
+    def test_he_stands_on_ground_not_water(self):
+        # the courtyard's basins and the lake keep off the strip under his feet (sheet x 300-470, y 950-1024)
+        for n in (2, 4):
+            pic = probe.render(HERE, f'Boy_Dressup_bg_{n}.png')
+            for x in range(300, 471, 10):
+                for y in range(950, 1024, 8):
+                    r, g, b, _ = pic.rgba[(y * 768 + x) * 4:(y * 768 + x) * 4 + 4]
+                    self.assertGreater(r, b, f'room {n}: water under his feet at ({x}, {y})')
+
 
 if __name__ == '__main__':
     unittest.main()
