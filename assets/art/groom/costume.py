@@ -177,9 +177,9 @@ def sherwani(n):
 # ------------------------------------------------------------------ turbans
 DOMES = {
     'round': R.G.TURBAN,
-    'tall': 'M 300 152 C 280 112 288 44 326 22 C 358 4 418 6 448 26 C 486 52 492 112 468 152 C 440 132 328 132 300 152 Z',
+    'tall': 'M 300 152 C 280 114 288 60 324 40 C 356 24 420 26 450 44 C 486 66 492 114 468 152 C 440 132 328 132 300 152 Z',
     'wide': 'M 280 152 C 262 128 266 90 300 72 C 344 52 424 52 468 72 C 504 90 506 128 488 152 C 446 132 322 132 280 152 Z',
-    'peaked': 'M 298 152 C 280 124 282 84 306 60 C 330 36 366 30 396 18 C 412 32 446 40 466 60 C 492 88 492 124 470 152 C 440 132 328 132 298 152 Z',
+    'peaked': 'M 298 152 C 280 124 282 86 306 64 C 330 42 366 36 396 28 C 412 40 446 46 466 62 C 492 88 492 124 470 152 C 440 132 328 132 298 152 Z',
 }
 # name, dome, cloth (dark, light, outline), motif and its colour, gem, plume, a pearl string across
 # the dome, the tail (None, 'long', 'short'), a fan of pleats rising at his left
@@ -210,7 +210,7 @@ def safa(n):
     d = DOMES[dome]
     defs = (kit.linear('t-cloth', [(0, lt), (1, dk)], 300, 30, 470, 150, user=True) + _gem_defs()
             + _pattern('t-motif', motif, mcol or '#FFFFFF', 18))
-    top = {'round': 40, 'tall': 18, 'wide': 62, 'peaked': 30}[dome]
+    top = {'round': 40, 'tall': 34, 'wide': 62, 'peaked': 30}[dome]
     body = ''
     if tail:
         end = 304 if tail == 'long' else 232
@@ -242,9 +242,10 @@ def safa(n):
         body += ('<path d="M 304 140 C 340 90 420 84 462 126" fill="none" stroke="#B8A27E" stroke-width="7" stroke-dasharray="0 7" stroke-linecap="round"/>'
                  '<path d="M 304 140 C 340 90 420 84 462 126" fill="none" stroke="#FFFDF6" stroke-width="5.6" stroke-dasharray="0 7" stroke-linecap="round"/>')
     if plume:
-        body += ('<path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#FFFBF0" stroke="#C9B79A" stroke-width="1.6"/>'
+        # the feather's tip stays a few rows inside the canvas, so it never meets the screen's top edge
+        body += ('<g transform="translate(0 10)"><path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#FFFBF0" stroke="#C9B79A" stroke-width="1.6"/>'
                  '<path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#E0C79A" stroke-width="1.4"/>'
-                 '<g fill="none" stroke="#E0C79A" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g>')
+                 '<g fill="none" stroke="#E0C79A" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g></g>')
     paint, edge = GEMS[gem]
     body += (f'<circle cx="404" cy="108" r="12" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>'
              f'<circle cx="404" cy="108" r="6.6" fill="{paint}" stroke="{edge}" stroke-width="0.8"/>'
@@ -314,8 +315,10 @@ def jutti(n):
 
 def shoes(n):
     defs, one = jutti(n)
-    shadow = '<ellipse cx="384" cy="974" rx="96" ry="6" fill="#3A0A1E" opacity="0.25" filter="url(#soft2)"/>'
-    return defs, shadow + one + f'<g transform="translate(768 0) scale(-1 1)">{one}</g>'
+    # sole and shadow end above sheet row 974 (game y 50): the couple's layer cuts its picture there
+    shadow = '<ellipse cx="384" cy="968" rx="94" ry="3" fill="#3A0A1E" opacity="0.25"/>'
+    pair = one + f'<g transform="translate(768 0) scale(-1 1)">{one}</g>'
+    return defs, shadow + f'<g transform="translate(0 -2)">{pair}</g>'
 
 
 # ------------------------------------------------------------------ necklaces

@@ -8,9 +8,11 @@ costume: bare head with its hair, a plain cream kurta under the sherwani, churid
 hands. The costume layers go over it:
 - dress: the sherwani with its sleeves and collar (shoulders sheet 278, hem 700-840, cuffs 580-594),
   clear of the feet (the couple draws the shoes over it, the dress-up under it);
-- turban: over the crown, brim at sheet 120-140, clear of the eyes (sheet 160-180);
+- turban: over the crown, brim at sheet 120-140, clear of the eyes (sheet 160-180), closed below the
+  canvas's top 10 rows (the screen's top edge);
 - necklace: round the collar, sheet 286-520;
-- shoes: on the feet, sheet 930-976, above the canvas's bottom 50 (the couple cuts it there).
+- shoes: on the feet, sheet 928-973, sole and shadow above the canvas's bottom 50 (the couple cuts it
+  there; game y 50 is the ground line).
 Landmarks (game): turban (384, 940), necklace (384, 700), dress (384, 512), shoes (384, 60).
 """
 

@@ -2,10 +2,12 @@
 the middle (x 250 to 520, feet near y 975), the tool column and the desk stand at the edges, so every
 room keeps its busy parts to the top corners and the sides and a soft glow behind him:
 1 the groom's chamber (peacock-blue walls, a tall gold-framed mirror, a carved chest, a peacock rug);
-2 the palace courtyard (sandstone arches and jharokha balconies, a lotus fountain, potted palms);
+2 the palace courtyard (sandstone arches and jharokha balconies, lotus basins either side of him,
+  potted palms);
 3 the baraat night (a street of lit houses under a violet sky, fireworks, strings of marigolds,
   lights and bunting, paper star lanterns, diyas and petals on the road);
-4 the lakeside palace at sunset (an orange sky, a lake, domed chhatris on both banks, lotus leaves).
+4 the lakeside palace at sunset (an orange sky, a lake, domed chhatris on both banks, lotus leaves,
+  ghat steps under his feet).
 svg(n=...)."""
 
 import math
@@ -89,8 +91,9 @@ def courtyard():
     arches = ''.join(_arch(x, 500, 150, 380, '#FBE6C4', '#C98A4A') for x in (-40, 618))
     tiles = ''.join(f'<path d="M {384 + (i - 8) * 20} 880 L {384 + (i - 8) * 110} 1024" stroke="#B8875A" stroke-width="2" opacity="0.5"/>' for i in range(17))
     rows = ''.join(f'<path d="M 0 {y} L 768 {y}" stroke="#B8875A" stroke-width="2" opacity="0.45"/>' for y in (905, 940, 985))
-    fountain = ('<ellipse cx="384" cy="1000" rx="300" ry="28" fill="url(#r-water)" stroke="#C98A4A" stroke-width="8"/>'
-                '<ellipse cx="384" cy="996" rx="270" ry="18" fill="#FFFFFF" opacity="0.25"/>')
+    # two lotus basins either side of him: he stands on the tiles between them (sheet x 300-470)
+    fountain = ''.join(f'<ellipse cx="{x}" cy="994" rx="108" ry="22" fill="url(#r-water)" stroke="#C98A4A" stroke-width="8"/>'
+                       f'<ellipse cx="{x}" cy="990" rx="92" ry="13" fill="#FFFFFF" opacity="0.25"/>' for x in (150, 618))
     lotus = lambda x, y, s: (f'<g transform="translate({x} {y}) scale({s})">' + ''.join(
         f'<path d="M 0 0 C -12 -20 -10 -44 0 -56 C 10 -44 12 -20 0 0 Z" fill="#FF8FB4" stroke="#C24A7A" stroke-width="1.5" transform="rotate({a})"/>'
         for a in (-60, -30, 30, 60, 0)) + '</g>')
@@ -110,7 +113,7 @@ def courtyard():
   <path d="M 0 880 L 768 880 L 768 1024 L 0 1024 Z" fill="url(#r-floor)"/>
   {tiles}{rows}
   {fountain}
-  {lotus(200, 1004, 0.6)}{lotus(568, 1004, 0.6)}
+  {lotus(150, 1000, 0.6)}{lotus(618, 1000, 0.6)}
   {palm(80, False)}{palm(688, True)}
   {fx.garland((0, 170), (384, 270), (768, 170), 0.8, seed=3)}
   {fx.sparkles(7, 6, (200, 400, 560, 800), opacity=0.6)}'''
@@ -161,11 +164,21 @@ def lakeside():
             kit.linear('r-lake', [(0, '#F0A86A'), (0.3, '#7AA8C8'), (1, '#3A6A98')]) +
             kit.radial('r-sun', [(0, '#FFFBE0'), (0.5, '#FFE27A'), (1, '#FFB45A', 0)], 0.5, 0.5, 0.5) +
             kit.radial('r-glow', [(0, '#FFF4DC', 0.8), (1, '#FFF4DC', 0)], 0.5, 0.5, 0.5) +
-            kit.linear('r-bank', [(0, '#8A6A3A'), (1, '#5E4422')]))
+            kit.linear('r-bank', [(0, '#8A6A3A'), (1, '#5E4422')]) +
+            kit.linear('r-step', [(0, '#F4D09A'), (1, '#C99A62')]))
     ripples = ''.join(f'<path d="M {x} {y} L {x + w} {y}" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
                       for x, y, w in ((140, 700, 90), (500, 730, 120), (260, 790, 140), (80, 850, 100), (560, 880, 120)))
     pads = ''.join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.35:.0f}" fill="#3E9C55" stroke="#1E6B33" stroke-width="2"/>'
                    for x, y, r in ((90, 930, 40), (150, 980, 30), (640, 940, 44), (700, 990, 30)))
+    # ghat steps of sandstone down into the lake, under his feet (sheet x 180-590, y 904-1024)
+    steps = ((904, 940, 204, 564), (940, 980, 192, 576), (980, 1024, 180, 590))
+    ghat = ('<path d="M 172 1024 L 196 900 L 572 900 L 598 1024 Z" fill="#3A2A12" opacity="0.3" transform="translate(0 -4)"/>'
+            + ''.join(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#r-step)" stroke="#8A5A2A" stroke-width="2.5"/>'
+                      f'<rect x="{x0 + 2}" y="{y0 + 1.5}" width="{x1 - x0 - 4}" height="9" fill="#FFE8C0" opacity="0.6"/>'
+                      + ''.join(f'<path d="M {x} {y0 + 12} L {x} {y1 - 2}" stroke="#A8743E" stroke-width="1.6" opacity="0.5"/>'
+                                for x in range(x0 + 46 + (y0 % 3) * 12, x1 - 20, 74))
+                      for y0, y1, x0, x1 in steps)
+            + '<path d="M 180 1010 C 140 1014 120 1020 110 1024 M 590 1010 C 630 1014 650 1020 660 1024" fill="none" stroke="#FFFFFF" stroke-width="2.5" opacity="0.4"/>')
     birds = ''.join(f'<path d="M {x} {y} q 8 -8 16 0 q 8 -8 16 0" fill="none" stroke="#7A3A2A" stroke-width="2.5"/>' for x, y in ((200, 180), (240, 160), (540, 210)))
     body = f'''
   <rect width="{W}" height="{H}" fill="url(#r-sky)"/>
@@ -179,6 +192,7 @@ def lakeside():
   {_chhatri(90, 660, 0.9)}{_chhatri(678, 660, 0.9, True)}
   <ellipse cx="384" cy="640" rx="280" ry="400" fill="url(#r-glow)"/>
   {pads}
+  {ghat}
   {''.join(fx.diya(x, y, 1.0) for x, y in ((120, 916), (650, 926)))}
   {fx.garland((0, 30), (384, 120), (768, 30), 0.8, seed=5)}
   {fx.sparkles(9, 8, (0, 620, 768, 1000), opacity=0.7)}'''

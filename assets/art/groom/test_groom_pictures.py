@@ -44,6 +44,10 @@ class Groom(unittest.TestCase):
                 for p in clear:
                     self.assertLess(pic.alpha(*p), 40, f'{family} {n} over {p}')
                 self.assertLess(max(pic.box_alpha(0, 984, 768, 1024)), 20, f'{family} {n} in the cut-off rows')
+                if family == 'safa':
+                    self.assertLess(max(pic.box_alpha(0, 0, 768, 10)), 8, f'turban {n} runs off the top')
+                if family == 'shoes':
+                    self.assertLess(max(pic.box_alpha(0, 974, 768, 1024)), 8, f'shoes {n} below game y 50')
                 if family == 'necklace':
                     self.assertGreater(max(pic.box_alpha(340, 290, 430, 560)), 200, f'necklace {n} on his chest')
             self.assertEqual(len(seen), 12, f'{family}: some variants are the same picture')
@@ -52,6 +56,15 @@ class Groom(unittest.TestCase):
         for n in range(1, 5):
             pic = probe.render(HERE, f'Boy_Dressup_bg_{n}.png')
             self.assertEqual(min(pic.box_alpha(0, 0, 768, 1024)), 255, f'room {n}')
+
+    def test_he_stands_on_ground_not_water(self):
+        # the courtyard's basins and the lake keep off the strip under his feet (sheet x 300-470, y 950-1024)
+        for n in (2, 4):
+            pic = probe.render(HERE, f'Boy_Dressup_bg_{n}.png')
+            for x in range(300, 471, 10):
+                for y in range(950, 1024, 8):
+                    r, g, b, _ = pic.rgba[(y * 768 + x) * 4:(y * 768 + x) * 4 + 4]
+                    self.assertGreater(r, b, f'room {n}: water under his feet at ({x}, {y})')
 
 
 if __name__ == '__main__':

@@ -6,13 +6,14 @@ mandap behind them. The geometry lines up with the level's table (game/levels/ri
   up, fingers pointing right, hennaed, bangles at the wrist. Her ring finger runs along picture y 157
   (game 505); the ring's seat on it is picture x 390 (game 260), its tip x 480 (game 350), so the drop
   spot at game 400 lies just past it.
-- RW_Man1 (520 x 300, centre at game (630, 512)): the groom's right hand from the right edge in his
-  sherwani cuff, pointing left. Ring finger along picture y 192 (game 470), seat x 130 (game 500),
+- RW_Man1 (520 x 300, centre at game (630, 512)): the groom's right hand from the right edge, a gold
+  kada at the bare wrist, his ivory kurta cuff beyond the screen's edge (game x 780), pointing left. Ring finger along picture y 192 (game 470), seat x 130 (game 500),
   tip x 60 (game 430), drop spot at game 420 just past it.
 - RW_Plate (380 x 170, centre line y 85): a gold thali seen from the front with a red cloth, petals,
   a kumkum bowl and a diya; its little velvet cushion holds the ring at picture (182, 35), 198 from
   the right edge and 50 above the centre line (the groom's copy is mirrored: 198 from the left).
-- the rings: 1 held up (upright: the band seen edge on, as it goes onto a finger), 2 lying on the
+- the rings: 1 held up and worn (upright: the band crossing the finger, as tall as it, the stone on
+  top; canvas centre on the finger's axis at the seat), 2 lying on the
   cushion (flat); the bride's with a big pink stone, the groom's a broad band with a small diamond.
 - RingWear_BG (768 x 1024, opaque): the mandap, calm in the middle where the hands meet and the
   couple will stand.
@@ -104,10 +105,14 @@ def hand(who):
         body += ('<path d="M -560 -84 L -400 -84 C -392 -40 -392 30 -400 76 L -560 76 Z" fill="#B8143E" stroke="#6E0A24" stroke-width="2"/>'
                  '<path d="M -400 -84 C -392 -40 -392 30 -400 76" fill="none" stroke="url(#gold)" stroke-width="10"/>')
     else:
-        body += ('<path d="M -560 -92 L -290 -92 C -280 -40 -280 40 -290 82 L -560 82 Z" fill="#F3DDA4" stroke="#9A7430" stroke-width="2"/>'
-                 '<path d="M -560 -92 L -290 -92 C -280 -40 -280 40 -290 82 L -560 82 Z" fill="url(#g-brocade)" opacity="0.8"/>'
-                 '<path d="M -290 -92 C -280 -40 -280 40 -290 82" fill="none" stroke="#8A5A10" stroke-width="16"/>'
-                 '<path d="M -290 -92 C -280 -40 -280 40 -290 82" fill="none" stroke="url(#gold)" stroke-width="12"/>')
+        # his kurta's ivory cuff (it goes with every sherwani) lies beyond the screen's edge at the hand's
+        # place (local x -350 is game 780); what shows is his bare wrist with a gold kada
+        body += ('<path d="M -560 -92 L -350 -92 C -340 -40 -340 40 -350 82 L -560 82 Z" fill="#FBF3E2" stroke="#C9B38A" stroke-width="2"/>'
+                 '<path d="M -350 -92 C -340 -40 -340 40 -350 82" fill="none" stroke="#D9C49C" stroke-width="6"/>'
+                 '<rect x="-308" y="-78" width="17" height="146" rx="8.5" fill="#5A3A10" opacity="0.3" transform="translate(2 3)"/>'
+                 '<rect x="-308" y="-78" width="17" height="146" rx="8.5" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>'
+                 '<path d="M -303 -70 L -303 58" stroke="#FFF6C8" stroke-width="2.4" stroke-linecap="round" opacity="0.7"/>'
+                 + ''.join(f'<circle cx="-299.5" cy="{y}" r="1.8" fill="#8A5A10" opacity="0.7"/>' for y in range(-62, 60, 14)))
     return defs, body
 
 
@@ -161,6 +166,9 @@ def plate_svg():
 
 
 # ------------------------------------------------------------------ rings
+# half the worn band's height, the ring finger's half width at its seat (the hands' finger widths, 27 and 33)
+RING_HALF = {'bride': 12, 'groom': 14}
+
 def ring_svg(who, state):
     """state 1 held up (upright, the band edge on), 2 lying on the cushion"""
     defs = (kit.linear('r-band', [(0, '#FFF6C8'), (0.4, '#F4C03E'), (0.75, '#C7861A'), (1, '#FFE58A')], 0, 0, 1, 0) +
@@ -169,12 +177,19 @@ def ring_svg(who, state):
     bride = who == 'bride'
     band = 6 if bride else 9
     if state == 1:
+        # worn (and held, the same picture): the band crosses the finger, its canvas centre on the finger's
+        # axis at the seat; it is as tall as the finger there, the front arc bowed a little towards the
+        # fingertip, the back arc hidden under the finger, the stone sitting on the finger's top edge
         w, h = (56, 84) if bride else (60, 84)
-        cx, cy, rx, ry = w / 2, 50, 9 if bride else 11, 22 if bride else 24
-        back = f'<path d="M {cx} {cy - ry} C {cx - rx * 1.6} {cy - ry} {cx - rx * 1.6} {cy + ry} {cx} {cy + ry}" fill="none" stroke="#A86E14" stroke-width="{band * 0.6}" opacity="0.7"/>'
-        front = (f'<path d="M {cx} {cy - ry} C {cx + rx * 1.6} {cy - ry} {cx + rx * 1.6} {cy + ry} {cx} {cy + ry}" fill="none" stroke="#8A5A10" stroke-width="{band + 2}"/>'
-                 f'<path d="M {cx} {cy - ry} C {cx + rx * 1.6} {cy - ry} {cx + rx * 1.6} {cy + ry} {cx} {cy + ry}" fill="none" stroke="url(#r-band)" stroke-width="{band}"/>')
-        gem_at = (cx + 2, cy - ry - 6)
+        cx, cy, ry, bow = w / 2, h / 2, RING_HALF['bride' if bride else 'groom'], 3 if bride else 4
+        arc = f'M {cx - 1} {cy - ry} C {cx + bow} {cy - ry * 0.5} {cx + bow} {cy + ry * 0.5} {cx - 1} {cy + ry}'
+        back = (f'<path d="M {cx - 1} {cy - ry} l -3 -1.5 M {cx - 1} {cy + ry} l -3 1.5" fill="none" stroke="#8A5A10" '
+                f'stroke-width="{band * 0.7}" stroke-linecap="round" opacity="0.8"/>')
+        front = (f'<path d="{arc}" fill="none" stroke="#8A5A10" stroke-width="{band + 2}" stroke-linecap="round"/>'
+                 f'<path d="{arc}" fill="none" stroke="url(#r-band)" stroke-width="{band}" stroke-linecap="round"/>'
+                 f'<path d="M {cx + 1} {cy - ry * 0.6} C {cx + bow - 0.5} {cy - ry * 0.2} {cx + bow - 0.5} {cy + ry * 0.2} {cx + 1} {cy + ry * 0.6}" '
+                 'fill="none" stroke="#FFFBE6" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>')
+        gem_at = (cx, cy - ry - (6 if bride else 4))
     else:
         w, h = (64, 48) if bride else (66, 46)
         cx, cy, rx, ry = w / 2, 30, 22 if bride else 24, 9

@@ -30,6 +30,22 @@ class Exchange(unittest.TestCase):
             beyond = [pic.alpha(px, dy) for px in range(dx - 5, dx + 6) if 0 <= px < pic.w]
             self.assertLess(max(beyond, default=0), 40, f'{name}: the drop spot lies past the fingertip')
 
+    def test_a_worn_ring_is_as_tall_as_the_finger_with_its_stone_on_top(self):
+        for name, half in (('RW_WomanRing1.png', 12), ('RW_ManRing1.png', 14)):
+            pic = probe.render(HERE, name)
+            cx, cy = pic.w // 2, pic.h // 2
+            self.assertGreater(pic.alpha(cx, cy), 200, f'{name}: the band crosses the finger')
+            self.assertGreater(pic.alpha(cx, cy - half - 4), 200, f'{name}: the stone sits on top')
+            self.assertLess(max(pic.box_alpha(0, cy + half + 6, pic.w, pic.h)), 20, f'{name}: hangs below the finger')
+
+    def test_no_sherwani_cuff_shows_on_the_grooms_hand(self):
+        # whatever sherwani he chose, the screen shows his bare wrist up to its right edge (game x 768)
+        pic = probe.render(HERE, 'RW_Man1.png')
+        edge = picture_point((768, 470), (630, 512), (pic.w, pic.h))[0]
+        row = [pic.rgba[(192 * pic.w + x) * 4:(192 * pic.w + x) * 4 + 4] for x in range(edge - 120, edge)]
+        cloth = [px for px in row if px[3] > 200 and px[1] > 200 and px[2] > 150]  # cream or ivory, not skin
+        self.assertLess(len(cloth), 10, 'a cuff shows on screen')
+
     def test_the_cushion_holds_the_rings_rest(self):
         pic = probe.render(HERE, 'RW_Plate.png')
         # the bride's plate: its right edge on the screen's, the ring 198 left of it and 50 above the middle
