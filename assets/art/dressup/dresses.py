@@ -62,17 +62,17 @@ DESIGNS = [
     Design('ruby', 'orange', 'aline', 'sweet', 'puff', 'shoulder', 'diamond', 'paisley'),
     Design('magenta', 'pink', 'flare', 'round', 'cap', 'cape', 'flower', 'scallop'),
     Design('teal', 'peach', 'tiers', 'vneck', 'flutter', 'sash', 'paisley', 'bands'),
-    Design('royal', 'gold', 'anarkali', 'round', 'elbow', 'shoulder', 'stars', 'broad'),
+    Design('royal', 'gold', 'saree', 'round', 'cap', 'pallu', 'stars', 'broad'),
     Design('emerald', 'pink', 'aline', 'boat', 'puff', 'none', 'jaal', 'pearls'),
     Design('purple', 'mint', 'flare', 'sweet', 'flutter', 'shoulder', 'leaf', 'paisley'),
-    Design('orange', 'red', 'tiers', 'round', 'cap', 'cape', 'dots', 'bands'),
-    Design('pink', 'lilac', 'scallop', 'sweet', 'puff', 'sash', 'flower', 'scallop'),
+    Design('orange', 'red', 'aline', 'round', 'cap', 'cape', 'dots', 'bands'),
+    Design('pink', 'lilac', 'sharara', 'sweet', 'puff', 'sash', 'flower', 'scallop'),
     Design('mustard', 'red', 'anarkali', 'vneck', 'elbow', 'none', 'paisley', 'broad'),
     Design('maroon', 'gold', 'aline', 'round', 'elbow', 'cape', 'jaal', 'broad'),
     Design('coral', 'cream', 'flare', 'boat', 'cap', 'shoulder', 'stars', 'pearls'),
-    Design('turquoise', 'pink', 'scallop', 'vneck', 'puff', 'sash', 'diamond', 'bands'),
+    Design('lilac', 'pink', 'mermaid', 'vneck', 'puff', 'none', 'diamond', 'pearls'),
     # thumbnails only
-    Design('lilac', 'sky', 'tiers', 'sweet', 'flutter', 'cape', 'dots', 'scallop'),
+    Design('turquoise', 'sky', 'tiers', 'sweet', 'flutter', 'cape', 'dots', 'scallop'),
     Design('green', 'peach', 'anarkali', 'boat', 'cap', 'shoulder', 'leaf', 'paisley'),
     Design('rose', 'cream', 'aline', 'vneck', 'puff', 'sash', 'flower', 'pearls'),
 ]
@@ -136,6 +136,9 @@ class Skirt:
                 m = self.hem_point((i - 0.5) / n)
                 out.append(f'Q {f(m[0])} {f(m[1] + 20)} {f(b[0])} {f(b[1])}')
             return ' '.join(out)
+        if self.edge == 'wave':
+            return wavy(Hem((self.hem_l, self.hem_y), (2 * CX - self.hem_l, self.hem_y), self.hem_ctrl()), 11, 16,
+                        reverse=True)
         c = self.hem_ctrl()
         return f'Q {f(c[0])} {f(c[1])} {f(self.hem_l)} {f(self.hem_y)}'
 
@@ -146,7 +149,7 @@ class Skirt:
                 # along the hem to the right, then up the right side
                 f'Q {f(self.hem_ctrl()[0])} {f(self.hem_ctrl()[1])} {f(r[3][0])} {f(r[3][1])} '
                 f'C {f(r[2][0])} {f(r[2][1])} {f(r[1][0])} {f(r[1][1])} {f(r[0][0])} {f(r[0][1])} Z'
-                if self.edge != 'scallop' else self._scallop_path())
+                if self.edge == 'curve' else self._scallop_path())
 
     def _scallop_path(self):
         l, r = self.left(), self.right()
@@ -161,15 +164,213 @@ class Skirt:
         return f'M {f(a[0])} {f(a[1])} Q {f(c[0])} {f(c[1] - up)} {f(b[0])} {f(b[1])}'
 
 
+class Hem:
+    """one hem: a sagging curve from its left end to its right end"""
+
+    def __init__(self, l, r, ctrl):
+        self.l, self.r, self.ctrl = l, r, ctrl
+
+    def point(self, t):
+        return quad(self.l, self.ctrl, self.r, t)
+
+    def line(self, up=0.0):
+        a, b = (self.l[0] + up * 0.25, self.l[1] - up), (self.r[0] - up * 0.25, self.r[1] - up)
+        return f'M {f(a[0])} {f(a[1])} Q {f(self.ctrl[0])} {f(self.ctrl[1] - up)} {f(b[0])} {f(b[1])}'
+
+    def width(self):
+        return self.r[0] - self.l[0]
+
+
+def wavy(hem, n, depth, reverse=False):
+    """the hem as n soft waves (a ruffle or a flared godet hem), as path commands from one end"""
+    ts = [i / n for i in range(n + 1)]
+    if reverse:
+        ts = ts[::-1]
+    out = []
+    for a, b in zip(ts, ts[1:]):
+        m = hem.point((a + b) / 2)
+        e = hem.point(b)
+        out.append(f'Q {f(m[0])} {f(m[1] + depth)} {f(e[0])} {f(e[1])}')
+    return ' '.join(out)
+
+
+class Shape:
+    """a silhouette that is not one skirt piece: pieces drawn in order (each its own outline), the hems
+    the border follows, and the seams worn as gold bands. path() is the union, for the motif and the
+    clip of the folds."""
+    top_y = WAIST_Y
+
+    def path(self):
+        return ' '.join(p for p, _ in self.pieces())
+
+    def side(self, frac):
+        return (CX - 120, WAIST_Y + frac * 500), (CX + 120, WAIST_Y + frac * 500)
+
+
+def mirror_x(pts):
+    return [(2 * CX - x, y) for x, y in pts]
+
+
+def cubic_side(pts):
+    """a side as 'C ...' commands through cubic control triples after the first point"""
+    return ' '.join(f'C {f(pts[i][0])} {f(pts[i][1])} {f(pts[i + 1][0])} {f(pts[i + 1][1])} {f(pts[i + 2][0])} {f(pts[i + 2][1])}'
+                    for i in range(1, len(pts) - 1, 3))
+
+
+def sym_piece(left, bottom):
+    """a piece symmetric about the centre: its left side top to bottom (a cubic chain), a bottom edge
+    from the left end to the right end given as path commands, and the mirrored right side back up"""
+    right = mirror_x(left)[::-1]
+    return (f'M {f(left[0][0])} {f(left[0][1])} {cubic_side(left)} {bottom} '
+            f'L {f(right[0][0])} {f(right[0][1])} {cubic_side(right)} Z')
+
+
+class Mermaid(Shape):
+    """a fishtail lehenga: fitted over the hips to the knee, then a wide flounce to the floor"""
+    hem_y, sag = 968, 14
+    KNEE = 742
+
+    def __init__(self):
+        self.hem = Hem((188, self.hem_y), (2 * CX - 188, self.hem_y), (CX, self.hem_y + 2 * self.sag))
+        self.left = [(WAIST_L, WAIST_Y), (342, 520), (328, 640), (334, self.KNEE),
+                     (338, 800), (236, 880), (188, self.hem_y)]
+
+    def pieces(self):
+        return [(sym_piece(self.left, wavy(self.hem, 9, 14)), 'skirt')]
+
+    def hems(self):
+        return [self.hem]
+
+    def seams(self):
+        return [f'M 332 {self.KNEE} Q {CX} {self.KNEE + 18} {2 * CX - 332} {self.KNEE}']
+
+    def side(self, frac):
+        y = WAIST_Y + frac * (self.hem_y - WAIST_Y)
+        return (330, y), (2 * CX - 330, y)
+
+
+class Tiers(Shape):
+    """a three-tier ruffled skirt: each tier gathered under the one above and wider, its hem a ruffle"""
+    hem_y, sag = 970, 12
+    TIERS = ((WAIST_Y, 35, 612, 104), (596, 74, 790, 156), (774, 122, 970, 196))
+
+    def tier(self, i):
+        y0, h0, y1, h1 = self.TIERS[i]
+        hem = Hem((CX - h1, y1), (CX + h1, y1), (CX, y1 + 24))
+        left = [(CX - h0, y0), (CX - h0 - 8, y0 + 40), (CX - h1 + 16, y1 - 50), (CX - h1, y1)]
+        return hem, sym_piece(left, wavy(hem, 7 + 3 * i, 16))
+
+    def pieces(self):
+        return [(self.tier(i)[1], 'skirt') for i in (2, 1, 0)]
+
+    def hems(self):
+        return [self.tier(2)[0]]
+
+    def seams(self):
+        return [self.tier(i)[0].line(14) for i in (0, 1)]
+
+    def side(self, frac):
+        y = WAIST_Y + frac * (self.hem_y - WAIST_Y)
+        return (CX - 150, y), (CX + 150, y)
+
+
+class Sharara(Shape):
+    """a short flared kurta over sharara trousers: two wide legs flaring from the knee, divided in front"""
+    hem_y, sag = 972, 8
+    KURTA = 706
+
+    def __init__(self):
+        self.kurta_hem = Hem((282, self.KURTA), (2 * CX - 282, self.KURTA), (CX, self.KURTA + 30))
+        self.legs = (Hem((196, self.hem_y), (376, self.hem_y + 4), (286, self.hem_y + 22)),
+                     Hem((394, self.hem_y + 4), (574, self.hem_y), (484, self.hem_y + 22)))
+
+    def pieces(self):
+        l = self.legs[0]
+        left_leg = (f'M 330 690 L {CX + 2} 690 C {CX + 2} 780 {CX} 840 {f(l.r[0])} {f(l.r[1])} '
+                    f'{wavy(Hem(l.l, l.r, l.ctrl), 6, 10, reverse=True)} '
+                    f'C 226 900 310 800 330 690 Z')
+        right_leg = mirror(left_leg, AXIS2)
+        kurta = sym_piece([(WAIST_L, WAIST_Y), (342, 520), (300, 640), self.kurta_hem.l],
+                          wavy(self.kurta_hem, 8, 10))
+        return [(left_leg, 'skirt'), (right_leg, 'skirt'), (kurta, 'skirt')]
+
+    def notch(self):
+        """the shadow between the two legs, below where they part"""
+        return f'M {CX} 800 C {CX - 4} 880 378 930 376 {self.hem_y + 4} L 394 {self.hem_y + 4} C 392 930 {CX + 4} 880 {CX} 800 Z'
+
+    def hems(self):
+        return [self.kurta_hem, *self.legs]
+
+    def seams(self):
+        return []
+
+    def side(self, frac):
+        y = WAIST_Y + frac * (self.KURTA - WAIST_Y)
+        return (300, y), (2 * CX - 300, y)
+
+
+class Saree(Shape):
+    """a saree: a straight wrapped skirt with a fan of pleats tucked in at the front"""
+    hem_y, sag = 970, 8
+
+    def __init__(self):
+        self.hem = Hem((256, self.hem_y), (2 * CX - 256, self.hem_y), (CX, self.hem_y + 16))
+        self.left = [(WAIST_L - 4, WAIST_Y), (336, 560), (300, 800), (256, self.hem_y)]
+
+    def pieces(self):
+        return [(sym_piece(self.left, f'Q {CX} {self.hem_y + 16} {f(2 * CX - 256)} {self.hem_y}'), 'skirt')]
+
+    def pleats(self):
+        """the pleats' fan: (outline, [fold lines]) from the tuck at the waist to the hem"""
+        top_l, top_r, bot_l, bot_r = 362, 404, 318, 446
+        outline = (f'M {top_l} 440 L {top_r} 440 C 410 620 430 820 {bot_r} {self.hem_y + 8} '
+                   f'Q {CX + 2} {self.hem_y + 16} {bot_l} {self.hem_y + 8} C 328 820 352 620 {top_l} 440 Z')
+        folds = []
+        for i in range(1, 7):
+            t = i / 7
+            x0, x1 = top_l + (top_r - top_l) * t, bot_l + (bot_r - bot_l) * t
+            folds.append(f'M {f(x0)} 444 C {f(x0 + (x1 - x0) * 0.2)} 640 {f(x0 + (x1 - x0) * 0.6)} 820 {f(x1)} {self.hem_y + 10}')
+        return outline, folds
+
+    def hems(self):
+        return [self.hem]
+
+    def seams(self):
+        return []
+
+    def side(self, frac):
+        y = WAIST_Y + frac * (self.hem_y - WAIST_Y)
+        return (330, y), (2 * CX - 330, y)
+
+
+class Skirt(Skirt):
+    """the one-piece skirts keep their own hem curve and knee band"""
+
+    def pieces(self):
+        return [(self.path(), 'skirt')]
+
+    def hems(self):
+        return [Hem((self.hem_l, self.hem_y), (2 * CX - self.hem_l, self.hem_y), self.hem_ctrl())]
+
+    def seams(self):
+        return [self.band(0.66)]
+
+
 def skirt_of(d):
     if d.skirt == 'flare':
         return Skirt(WAIST_Y, WAIST_L, 952, 190, 20, belly=14)
     if d.skirt == 'anarkali':
-        return Skirt(372, 338, 960, 196, 18, belly=18)
+        return Skirt(372, 338, 966, 146, 14, belly=34, edge='wave')
     if d.skirt == 'scallop':
         return Skirt(WAIST_Y, WAIST_L, 944, 202, 18, belly=6, edge='scallop')
     if d.skirt == 'tiers':
-        return Skirt(WAIST_Y, WAIST_L, 958, 198, 18, belly=8)
+        return Tiers()
+    if d.skirt == 'mermaid':
+        return Mermaid()
+    if d.skirt == 'sharara':
+        return Sharara()
+    if d.skirt == 'saree':
+        return Saree()
     return Skirt(WAIST_Y, WAIST_L, 956, 204, 20)
 
 
@@ -245,6 +446,11 @@ SASH = ('M 430 288 C 446 290 452 300 450 312 C 420 360 380 410 336 456 C 322 472
         'C 306 600 300 700 294 800 C 280 806 264 806 252 800 C 262 700 276 600 290 520 C 296 480 306 452 320 430 '
         'C 356 386 396 336 430 288 Z')
 SASH_EDGE = 'M 252 800 C 264 806 280 806 294 800'
+# a saree's pallu: from the tuck at her right hip across the bodice and over her left shoulder, where it
+# falls down her back (the back part is the shoulder dupatta's)
+PALLU = ('M 338 446 C 366 396 398 336 428 288 C 440 285 452 292 456 306 C 432 372 398 440 362 500 '
+         'C 350 488 342 470 338 446 Z')
+PALLU_EDGES = ('M 338 446 C 366 396 398 336 428 288', 'M 456 306 C 432 372 398 440 362 500')
 
 
 def dupatta_parts(d):
@@ -255,6 +461,8 @@ def dupatta_parts(d):
         return [CAPE_BACK], [CAPE_FRONT_R, mirror(CAPE_FRONT_R, AXIS2)]
     if d.dupatta == 'sash':
         return [], [SASH]
+    if d.dupatta == 'pallu':
+        return [DUP_BACK], [PALLU]
     return [], []
 
 
@@ -288,7 +496,10 @@ def gold_defs(d, k):
     return (f'<pattern id="d{k}-motif" width="34" height="34" patternUnits="userSpaceOnUse">'
             f'<g fill="#F7C948">{MOTIFS[d.motif]}</g></pattern>'
             f'<pattern id="d{k}-small" width="20" height="20" patternUnits="userSpaceOnUse">'
-            f'<g fill="#F7C948" transform="scale(0.58)">{MOTIFS[d.motif]}</g></pattern>')
+            f'<g fill="#F7C948" transform="scale(0.58)">{MOTIFS[d.motif]}</g></pattern>'
+            f'<pattern id="d{k}-buti" width="26" height="30" patternUnits="userSpaceOnUse">'
+            '<g fill="#FFE58A" stroke="#B8751A" stroke-width="0.5"><circle cx="6" cy="7" r="2.2"/>'
+            '<circle cx="19" cy="22" r="2.2"/></g></pattern>')
 
 
 def cloth_piece(path, paint, edge, extra=''):
@@ -322,16 +533,15 @@ def dress_layer(n, part):
                  f'<path d="M 300 620 C 290 700 272 800 256 920" fill="none" stroke="#FFFFFF" stroke-width="14" '
                  f'stroke-linecap="round" opacity="0.14" filter="url(#soft4)"/>')
         tiers = ''
-        if d.skirt == 'tiers':
-            for fr in (0.36, 0.68):
-                tiers += (f'<path d="{sk.band(fr)}" fill="none" stroke="{edge}" stroke-width="10" opacity="0.22" filter="url(#soft4)"/>'
-                          f'<path d="{sk.band(fr, -4)}" fill="none" stroke="{li}" stroke-width="3" opacity="0.5"/>')
+        for seam in ([] if isinstance(sk, Skirt) else sk.seams()):
+            tiers += f'<path d="{seam}" fill="none" stroke="{edge}" stroke-width="10" opacity="0.22" filter="url(#soft4)"/>'
         body = ''
         body += ''.join(f'<path d="{p}" fill="url(#d{k}-veil)" opacity="0.92" stroke="{vo}" stroke-width="2.2" '
                         'stroke-linejoin="round"/>' for p in behind)
         body += (f'<path d="{sk.path()}" fill="{edge}" opacity="0.3" transform="translate(6 10)" filter="url(#soft4)"/>'
-                 + cloth_piece(sk.path(), f'url(#d{k}-skirt)', edge)
-                 + f'<g clip-path="url(#d{k}-skirtClip)">{folds}{shade}{tiers}</g>')
+                 + ''.join(cloth_piece(p, f'url(#d{k}-skirt)', edge) for p, _ in sk.pieces())
+                 + f'<g clip-path="url(#d{k}-skirtClip)">{folds}{shade}{tiers}</g>'
+                 + skirt_extras(sk, k, d.cloth))
         body += cloth_piece(bodice, f'url(#d{k}-bodice)', edge,
                             f'<path d="M 346 378 C 366 386 404 386 424 378" fill="none" stroke="{edge}" stroke-width="2" opacity="0.35"/>')
         body += sleeves
@@ -339,17 +549,20 @@ def dress_layer(n, part):
             body += (f'<path d="{p}" fill="url(#d{k}-veil)" opacity="0.85" stroke="{vo}" stroke-width="2.2" stroke-linejoin="round"/>'
                      f'<path d="{p}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.25" transform="translate(6 0)"/>')
         defs = cloth_defs(d, k) + f'<clipPath id="d{k}-skirtClip"><path d="{sk.path()}"/></clipPath>'
+        if isinstance(sk, Saree):
+            defs += f'<clipPath id="d{k}-pleatClip"><path d="{sk.pleats()[0]}"/></clipPath>'
         return defs, f'<g mask="url(#d-notArms)">{body}</g>', sleeve_mask
     # the gold: motifs over every piece, borders, waistband, neckline and cuffs
     g = ''
-    g += ''.join(f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.85"/>' for p in behind)
+    g += ''.join(f'<path d="{p}" fill="url(#d{k}-buti)" opacity="0.9"/>' for p in behind)
     g += f'<path d="{sk.path()}" fill="url(#d{k}-motif)" opacity="0.85"/>'
     g += f'<path d="{bodice}" fill="url(#d{k}-small)" opacity="0.85"/>'
     g += border(d, sk)
-    if d.skirt == 'tiers':
-        for fr in (0.36, 0.68):
-            g += (f'<path d="{sk.band(fr)}" fill="none" stroke="#8A5A10" stroke-width="8"/>'
-                  f'<path d="{sk.band(fr)}" fill="none" stroke="url(#gold)" stroke-width="5"/>')
+    for seam in ([] if isinstance(sk, Skirt) else sk.seams()):
+        g += (f'<path d="{seam}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
+              f'<path d="{seam}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>')
+    if isinstance(sk, Saree):
+        g += ''.join(f'<path d="{fold}" fill="none" stroke="url(#gold)" stroke-width="1.6" opacity="0.7"/>' for fold in sk.pleats()[1])
     if d.skirt == 'anarkali':
         for dx in (-120, -60, 0, 60, 120):
             g += (f'<path d="M {f(CX + dx * 0.2)} 384 C {f(CX + dx * 0.45)} 600 {f(CX + dx * 0.8)} 800 {f(CX + dx * 1.05)} {f(sk.hem_y + 8)}" '
@@ -367,64 +580,98 @@ def dress_layer(n, part):
         g += f'<path d="{c}" fill="none" stroke="#8A5A10" stroke-width="6" stroke-linecap="round"/>'
         g += f'<path d="{c}" fill="none" stroke="url(#gold)" stroke-width="4" stroke-linecap="round"/>'
     g += ''.join(f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.85"/>' for p in sleeve_paths(d))
+    # the dress's own gold shows only faintly through the sheer dupatta, which has its own sparse buti
+    veil_cut = ''
+    if front:
+        veil_cut = (f'<mask id="d{k}-veilCut" maskUnits="userSpaceOnUse" x="0" y="0" width="{R.W}" height="{R.H}">'
+                    f'<rect width="{R.W}" height="{R.H}" fill="#FFFFFF"/>'
+                    + ''.join(f'<path d="{p}" fill="#3A3A3A"/>' for p in front) + '</mask>')
+        g = f'<g mask="url(#d{k}-veilCut)">{g}</g>'
     for p in front:
-        g += f'<path d="{p}" fill="url(#d{k}-small)" opacity="0.8"/>'
+        g += f'<path d="{p}" fill="url(#d{k}-buti)" opacity="0.9"/>'
     g += dupatta_trim(d)
-    defs = gold_defs(d, k)
+    defs = gold_defs(d, k) + veil_cut
     return defs, f'<g mask="url(#d-notArms)">{g}</g>', sleeve_mask
 
 
 def border(d, sk):
-    hem = sk.hem_line(8)
-    knee = sk.band(0.66)
+    out = ''
+    for hem in sk.hems():
+        out += hem_border(d, hem)
+    if d.border in ('paisley', 'broad') and isinstance(sk, Skirt):
+        for knee in sk.seams():
+            out += (f'<path d="{knee}" fill="none" stroke="#8A5A10" stroke-width="8"/>'
+                    f'<path d="{knee}" fill="none" stroke="url(#gold)" stroke-width="5"/>')
+    return out
+
+
+def hem_border(d, hem):
+    """the border along one hem; rows of little pieces keep their spacing on a narrower hem"""
+    share = hem.width() / 380
+    line = hem.line
     out = ''
     if d.border in ('paisley', 'broad'):
         w = 26 if d.border == 'broad' else 22
-        out += (f'<path d="{hem}" fill="none" stroke="#8A5A10" stroke-width="{w + 4}" stroke-linecap="round"/>'
-                f'<path d="{hem}" fill="none" stroke="url(#gold)" stroke-width="{w}" stroke-linecap="round"/>'
-                f'<path d="{sk.hem_line(8)}" fill="none" stroke="#B8751A" stroke-width="4" stroke-dasharray="0 12" stroke-linecap="round"/>')
+        w = w * min(1.0, 0.5 + share)
+        out += (f'<path d="{line(8)}" fill="none" stroke="#8A5A10" stroke-width="{w + 4:.1f}" stroke-linecap="round"/>'
+                f'<path d="{line(8)}" fill="none" stroke="url(#gold)" stroke-width="{w:.1f}" stroke-linecap="round"/>'
+                f'<path d="{line(8)}" fill="none" stroke="#B8751A" stroke-width="4" stroke-dasharray="0 12" stroke-linecap="round"/>')
         if d.border == 'paisley':
-            out += paisley_row(sk)
+            out += paisley_row(hem, max(4, round(11 * share)))
         else:
-            out += (f'<path d="{sk.hem_line(34)}" fill="none" stroke="#8A5A10" stroke-width="7"/>'
-                    f'<path d="{sk.hem_line(34)}" fill="none" stroke="url(#gold)" stroke-width="4.5"/>')
-        out += (f'<path d="{knee}" fill="none" stroke="#8A5A10" stroke-width="8"/>'
-                f'<path d="{knee}" fill="none" stroke="url(#gold)" stroke-width="5"/>')
+            out += (f'<path d="{line(34)}" fill="none" stroke="#8A5A10" stroke-width="7"/>'
+                    f'<path d="{line(34)}" fill="none" stroke="url(#gold)" stroke-width="4.5"/>')
     elif d.border == 'scallop':
-        n = 16
+        n = max(6, round(16 * share))
         s = ''
         for i in range(n):
-            a, b = sk.hem_point(i / n), sk.hem_point((i + 1) / n)
-            m = sk.hem_point((i + 0.5) / n)
+            a, b = hem.point(i / n), hem.point((i + 1) / n)
+            m = hem.point((i + 0.5) / n)
             s += (f'<path d="M {f(a[0])} {f(a[1] - 16)} Q {f(m[0])} {f(m[1] + 6)} {f(b[0])} {f(b[1] - 16)}" fill="none" '
                   f'stroke="url(#gold)" stroke-width="4"/><circle cx="{f(m[0])}" cy="{f(m[1] - 8)}" r="3" fill="url(#pearl)" '
                   f'stroke="#C9B79A" stroke-width="0.6"/>')
-        out += (f'<path d="{sk.hem_line(18)}" fill="none" stroke="#8A5A10" stroke-width="9"/>'
-                f'<path d="{sk.hem_line(18)}" fill="none" stroke="url(#gold)" stroke-width="6"/>' + s)
+        out += (f'<path d="{line(18)}" fill="none" stroke="#8A5A10" stroke-width="9"/>'
+                f'<path d="{line(18)}" fill="none" stroke="url(#gold)" stroke-width="6"/>' + s)
     elif d.border == 'bands':
         for up, w in ((6, 12), (26, 5), (40, 5)):
-            out += (f'<path d="{sk.hem_line(up)}" fill="none" stroke="#8A5A10" stroke-width="{w + 3}" stroke-linecap="round"/>'
-                    f'<path d="{sk.hem_line(up)}" fill="none" stroke="url(#gold)" stroke-width="{w}" stroke-linecap="round"/>')
+            out += (f'<path d="{line(up)}" fill="none" stroke="#8A5A10" stroke-width="{w + 3}" stroke-linecap="round"/>'
+                    f'<path d="{line(up)}" fill="none" stroke="url(#gold)" stroke-width="{w}" stroke-linecap="round"/>')
     elif d.border == 'pearls':
-        out += (f'<path d="{sk.hem_line(10)}" fill="none" stroke="#8A5A10" stroke-width="14" stroke-linecap="round"/>'
-                f'<path d="{sk.hem_line(10)}" fill="none" stroke="url(#gold)" stroke-width="10" stroke-linecap="round"/>')
-        for i in range(1, 24):
-            p = sk.hem_point(i / 24)
+        out += (f'<path d="{line(10)}" fill="none" stroke="#8A5A10" stroke-width="14" stroke-linecap="round"/>'
+                f'<path d="{line(10)}" fill="none" stroke="url(#gold)" stroke-width="10" stroke-linecap="round"/>')
+        n = max(8, round(24 * share))
+        for i in range(1, n):
+            p = hem.point(i / n)
             out += f'<circle cx="{f(p[0])}" cy="{f(p[1] - 26)}" r="3.6" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.7"/>'
     return out
 
 
-def paisley_row(sk):
+def paisley_row(hem, n):
     out = []
-    n = 11
     for i in range(n):
         t = (i + 0.5) / n
-        x, y = sk.hem_point(t)
+        x, y = hem.point(t)
         a = -10 + 20 * t
         out.append(f'<g transform="translate({f(x)} {f(y - 30)}) rotate({a:.1f})">'
                    '<path d="M 0 -13 C 9 -10 11 2 4 9 C 0 13 -7 12 -8 6 C -9 0 -3 -2 0 -6 C 2 -9 2 -11 0 -13 Z" '
                    'fill="url(#gold)" stroke="#8A5A10" stroke-width="1.1"/><circle cx="-1" cy="4" r="2.4" fill="url(#ruby)"/></g>')
     return ''.join(out)
+
+
+def skirt_extras(sk, k, cloth):
+    """what a silhouette adds over its cloth: the shadow between sharara legs, a saree's pleat fan"""
+    dk, li, ba, edge = cloth
+    if isinstance(sk, Sharara):
+        return f'<path d="{sk.notch()}" fill="{dk}" stroke="{edge}" stroke-width="2" opacity="0.95"/>'
+    if isinstance(sk, Saree):
+        outline, folds = sk.pleats()
+        return (f'<path d="{outline}" fill="url(#d{k}-skirt)" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
+                + f'<g clip-path="url(#d{k}-pleatClip)">'
+                + ''.join(f'<path d="{fold}" fill="none" stroke="{edge}" stroke-width="7" opacity="0.3" filter="url(#soft4)"/>'
+                          f'<path d="{fold}" fill="none" stroke="{edge}" stroke-width="2" opacity="0.6"/>'
+                          f'<path d="{fold}" fill="none" stroke="{li}" stroke-width="2.4" opacity="0.7" transform="translate(3 0)"/>'
+                          for fold in folds) + '</g>')
+    return ''
 
 
 def dupatta_trim(d):
@@ -437,6 +684,8 @@ def dupatta_trim(d):
                  mirror('M 242 872 C 248 820 256 760 264 700 C 278 600 292 500 298 440', AXIS2)]
     elif d.dupatta == 'sash':
         edges = [SASH_EDGE, 'M 312 530 C 306 600 300 700 294 800']
+    elif d.dupatta == 'pallu':
+        edges = ['M 518 866 C 498 700 482 540 468 420', 'M 518 866 C 528 872 542 870 552 858', *PALLU_EDGES]
     else:
         return ''
     return ''.join(f'<path d="{e}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
