@@ -98,6 +98,21 @@ def _leaf(a):
             f'stroke="#8A5A10" stroke-width="0.9"/></g>')
 
 
+def _snake():
+    """a gold snake wound three times round the arm: the coils cross the front, the head rests on the
+    top coil with emerald eyes, the tail tapers off the lowest"""
+    coils = [f'M -17 {y - 3} Q 0 {y + 4} 17 {y - 3}' for y in (-9, 0, 9)]
+    out = ''.join(f'<path d="{c}" fill="none" stroke="#8A5A10" stroke-width="7.5" stroke-linecap="round"/>'
+                  f'<path d="{c}" fill="none" stroke="url(#gold)" stroke-width="5.4" stroke-linecap="round"/>'
+                  f'<path d="{c}" fill="none" stroke="#8A5A10" stroke-width="1" stroke-dasharray="1.4 2.6" opacity="0.7"/>'
+                  for c in coils)
+    head = ('<g transform="translate(17 -12) rotate(-20)"><path d="M -3 -4 C 3 -6 9 -3 9 0 C 9 3 3 6 -3 4 Z" '
+            'fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/>'
+            '<circle cx="4" cy="-1.6" r="1.2" fill="url(#emerald)"/><circle cx="4" cy="1.6" r="1.2" fill="url(#emerald)"/></g>')
+    tail = '<path d="M -17 6 C -21 10 -20 15 -15 17" fill="none" stroke="url(#gold)" stroke-width="2.6" stroke-linecap="round"/>'
+    return tail + out + head
+
+
 ARMLETS = [
     lambda: _band() + '<path d="M 0 -10 C 7 -10 10 -5 10 0 C 10 5 7 10 0 10 C -7 10 -10 5 -10 0 C -10 -5 -7 -10 0 -10 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/>' + _stone(5) + _drops([0], 18),
     lambda: _band(30, 7) + _band(30, 7).replace('y="-3.5"', 'y="5"') + _stone(4, 'emerald', 0, 1),
@@ -105,9 +120,7 @@ ARMLETS = [
     lambda: _band(34, 8) + ''.join(_stone(3, 'pearl', x, 0) for x in (-12, -6, 0, 6, 12)),
     lambda: _band(30, 8) + '<path d="M -9 -4 C -9 -14 9 -14 9 -4 L 0 8 Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/>' + _stone(4, 'ruby', 0, -5) + _drops([-8, 0, 8], 12),
     lambda: _band(32, 6) + ''.join(_stone(2.8, k, x, 0) for x, k in ((-10, 'ruby'), (-3.5, 'emerald'), (3.5, 'ruby'), (10, 'emerald'))),
-    lambda: ('<path d="M -18 0 C -12 -8 -4 8 2 0 C 8 -8 14 8 18 0" fill="none" stroke="#8A5A10" stroke-width="6" stroke-linecap="round"/>'
-             '<path d="M -18 0 C -12 -8 -4 8 2 0 C 8 -8 14 8 18 0" fill="none" stroke="url(#gold)" stroke-width="3.8" stroke-linecap="round"/>'
-             + _stone(3.4, 'emerald', 18, 0)),
+    lambda: _snake(),
     lambda: _band(26, 7) + ''.join(f'<g transform="rotate({a})"><ellipse cx="0" cy="-9" rx="4" ry="7" fill="url(#gold)" stroke="#8A5A10" stroke-width="0.9"/></g>' for a in (-60, -30, 0, 30, 60)) + _stone(4.6, 'ruby', 0, -2),
     lambda: _band(32, 10) + '<path d="M -16 0 L 16 0" stroke="#8A5A10" stroke-width="0.8" stroke-dasharray="2 2"/>' + _stone(3.6, 'ruby', -8) + _stone(3.6, 'ruby', 8) + _stone(4.4, 'emerald'),
     lambda: _band(30, 6) + _drops([-12, -6, 0, 6, 12], 12, 'ruby'),
