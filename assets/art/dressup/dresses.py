@@ -322,14 +322,18 @@ class Saree(Shape):
 
     def pleats(self):
         """the pleats' fan: (outline, [fold lines]) from the tuck at the waist to the hem"""
-        top_l, top_r, bot_l, bot_r = 362, 404, 318, 446
+        top_l, top_r, bot_l, bot_r = 360, 408, 306, 462
         outline = (f'M {top_l} 440 L {top_r} 440 C 410 620 430 820 {bot_r} {self.hem_y + 8} '
                    f'Q {CX + 2} {self.hem_y + 16} {bot_l} {self.hem_y + 8} C 328 820 352 620 {top_l} 440 Z')
-        folds = []
-        for i in range(1, 7):
-            t = i / 7
+        def fold(t, back=False):
             x0, x1 = top_l + (top_r - top_l) * t, bot_l + (bot_r - bot_l) * t
-            folds.append(f'M {f(x0)} 444 C {f(x0 + (x1 - x0) * 0.2)} 640 {f(x0 + (x1 - x0) * 0.6)} 820 {f(x1)} {self.hem_y + 10}')
+            a, b = f'{f(x0 + (x1 - x0) * 0.2)} 640', f'{f(x0 + (x1 - x0) * 0.6)} 820'
+            if back:
+                return f'L {f(x1)} {self.hem_y + 14} C {b} {a} {f(x0)} 440'
+            return f'M {f(x0)} 440 C {a} {b} {f(x1)} {self.hem_y + 14}'
+        folds = [fold(i / 8) for i in range(1, 8)]
+        # every other pleat lies in shadow
+        self.shadowed = [fold(i / 8) + ' ' + fold((i + 1) / 8, back=True) + ' Z' for i in range(1, 8, 2)]
         return outline, folds
 
     def hems(self):
@@ -473,7 +477,8 @@ def cloth_defs(d, k):
     return (kit.linear(f'd{k}-skirt', [(0, dk), (0.3, li), (0.62, ba), (1, dk)], 190, 0, 580, 0, user=True) +
             kit.linear(f'd{k}-bodice', [(0, dk), (0.35, li), (0.7, ba), (1, dk)], 320, 0, 450, 0, user=True) +
             kit.linear(f'd{k}-sleeve', [(0, dk), (0.4, li), (1, ba)], 0, 0, 1, 0) +
-            kit.linear(f'd{k}-veil', [(0, vl), (1, vd)], 0, 0, 1, 1))
+            kit.linear(f'd{k}-veil', [(0, vl), (1, vd)], 0, 0, 1, 1) +
+            kit.linear(f'd{k}-pallu', [(0, ba), (0.45, li), (1, dk)], 0, 0, 1, 1))
 
 
 MOTIFS = {
@@ -536,7 +541,12 @@ def dress_layer(n, part):
         for seam in ([] if isinstance(sk, Skirt) else sk.seams()):
             tiers += f'<path d="{seam}" fill="none" stroke="{edge}" stroke-width="10" opacity="0.22" filter="url(#soft4)"/>'
         body = ''
-        body += ''.join(f'<path d="{p}" fill="url(#d{k}-veil)" opacity="0.92" stroke="{vo}" stroke-width="2.2" '
+        # a saree's pallu is the saree's own cloth, opaque; a dupatta is a sheer veil of its own colour
+        if d.dupatta == 'pallu':
+            veil, veil_edge, back_op, front_op = f'url(#d{k}-pallu)', edge, 1, 1
+        else:
+            veil, veil_edge, back_op, front_op = f'url(#d{k}-veil)', vo, 0.92, 0.85
+        body += ''.join(f'<path d="{p}" fill="{veil}" opacity="{back_op}" stroke="{veil_edge}" stroke-width="2.2" '
                         'stroke-linejoin="round"/>' for p in behind)
         body += (f'<path d="{sk.path()}" fill="{edge}" opacity="0.3" transform="translate(6 10)" filter="url(#soft4)"/>'
                  + ''.join(cloth_piece(p, f'url(#d{k}-skirt)', edge) for p, _ in sk.pieces())
@@ -546,7 +556,7 @@ def dress_layer(n, part):
                             f'<path d="M 346 378 C 366 386 404 386 424 378" fill="none" stroke="{edge}" stroke-width="2" opacity="0.35"/>')
         body += sleeves
         for p in front:
-            body += (f'<path d="{p}" fill="url(#d{k}-veil)" opacity="0.85" stroke="{vo}" stroke-width="2.2" stroke-linejoin="round"/>'
+            body += (f'<path d="{p}" fill="{veil}" opacity="{front_op}" stroke="{veil_edge}" stroke-width="2.2" stroke-linejoin="round"/>'
                      f'<path d="{p}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.25" transform="translate(6 0)"/>')
         defs = cloth_defs(d, k) + f'<clipPath id="d{k}-skirtClip"><path d="{sk.path()}"/></clipPath>'
         if isinstance(sk, Saree):
@@ -554,15 +564,14 @@ def dress_layer(n, part):
         return defs, f'<g mask="url(#d-notArms)">{body}</g>', sleeve_mask
     # the gold: motifs over every piece, borders, waistband, neckline and cuffs
     g = ''
-    g += ''.join(f'<path d="{p}" fill="url(#d{k}-buti)" opacity="0.9"/>' for p in behind)
+    veil_gold = f'url(#d{k}-small)' if d.dupatta == 'pallu' else f'url(#d{k}-buti)'
+    g += ''.join(f'<path d="{p}" fill="{veil_gold}" opacity="0.9"/>' for p in behind)
     g += f'<path d="{sk.path()}" fill="url(#d{k}-motif)" opacity="0.85"/>'
     g += f'<path d="{bodice}" fill="url(#d{k}-small)" opacity="0.85"/>'
     g += border(d, sk)
     for seam in ([] if isinstance(sk, Skirt) else sk.seams()):
         g += (f'<path d="{seam}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
               f'<path d="{seam}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>')
-    if isinstance(sk, Saree):
-        g += ''.join(f'<path d="{fold}" fill="none" stroke="url(#gold)" stroke-width="1.6" opacity="0.7"/>' for fold in sk.pleats()[1])
     if d.skirt == 'anarkali':
         for dx in (-120, -60, 0, 60, 120):
             g += (f'<path d="M {f(CX + dx * 0.2)} 384 C {f(CX + dx * 0.45)} 600 {f(CX + dx * 0.8)} 800 {f(CX + dx * 1.05)} {f(sk.hem_y + 8)}" '
@@ -585,10 +594,11 @@ def dress_layer(n, part):
     if front:
         veil_cut = (f'<mask id="d{k}-veilCut" maskUnits="userSpaceOnUse" x="0" y="0" width="{R.W}" height="{R.H}">'
                     f'<rect width="{R.W}" height="{R.H}" fill="#FFFFFF"/>'
-                    + ''.join(f'<path d="{p}" fill="#3A3A3A"/>' for p in front) + '</mask>')
+                    + ''.join(f'<path d="{p}" fill="{"#000000" if d.dupatta == "pallu" else "#3A3A3A"}"/>' for p in front)
+                    + '</mask>')
         g = f'<g mask="url(#d{k}-veilCut)">{g}</g>'
     for p in front:
-        g += f'<path d="{p}" fill="url(#d{k}-buti)" opacity="0.9"/>'
+        g += f'<path d="{p}" fill="{veil_gold}" opacity="0.9"/>'
     g += dupatta_trim(d)
     defs = gold_defs(d, k) + veil_cut
     return defs, f'<g mask="url(#d-notArms)">{g}</g>', sleeve_mask
@@ -667,6 +677,7 @@ def skirt_extras(sk, k, cloth):
         outline, folds = sk.pleats()
         return (f'<path d="{outline}" fill="url(#d{k}-skirt)" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
                 + f'<g clip-path="url(#d{k}-pleatClip)">'
+                + ''.join(f'<path d="{strip}" fill="{dk}" opacity="0.32"/>' for strip in sk.shadowed)
                 + ''.join(f'<path d="{fold}" fill="none" stroke="{edge}" stroke-width="7" opacity="0.3" filter="url(#soft4)"/>'
                           f'<path d="{fold}" fill="none" stroke="{edge}" stroke-width="2" opacity="0.6"/>'
                           f'<path d="{fold}" fill="none" stroke="{li}" stroke-width="2.4" opacity="0.7" transform="translate(3 0)"/>'
