@@ -741,8 +741,11 @@ def necklace(n, reach='close'):
             b += gold_line(d, r, dotted=True)
             continue
         if kind == 'black':
-            b += f'<path d="{d}" fill="none" stroke="#1A1A22" stroke-width="{2 * r + 1}" stroke-dasharray="0 {2 * r + 2.5}" stroke-linecap="round"/>'
-            b += beads(curve_points(c, 9)[1:-1:2], 3.2, 'url(#goldBall)')
+            # black beads on a gold thread; on the full figure the beads are finer, or the strand reads as a collar
+            w = 2 * r + 1 if reach == 'close' else 1.2 * r
+            b += f'<path d="{d}" fill="none" stroke="#C7861A" stroke-width="1.2"/>' if reach != 'close' else ''
+            b += f'<path d="{d}" fill="none" stroke="#1A1A22" stroke-width="{w:.1f}" stroke-dasharray="0 {w + 2.5:.1f}" stroke-linecap="round"/>'
+            b += beads(curve_points(c, 9)[1:-1:2], 3.2 * finer, 'url(#goldBall)')
             continue
         if kind == 'fringe':  # a gold band with short strings of pearls and a ruby all round it
             b += gold_line(d, 4)
