@@ -54,6 +54,19 @@ class Dresses(unittest.TestCase):
                 self.assertEqual(cloth.alpha(*p), 0, f'dress {n} over her arm or hand at {p}')
                 self.assertEqual(gold.alpha(*p), 0, f'gold of dress {n} over her arm or hand at {p}')
 
+    def test_no_gold_of_a_dress_lies_on_her_bare_forearms_and_hands(self):
+        # below the longest sleeve's cuff the arms and hands hang in front of the dress: wherever the
+        # cloth leaves her skin bare, its gold overlay must leave it bare too (a motif printed across
+        # her forearms is the fault this finds)
+        body = probe.render(HERE, 'dressup_character_1.png')
+        inside = lambda x, y: min(body.box_alpha(x - 3, y - 3, x + 4, y + 4)) > 200   # not her outline
+        skin = [(x, y) for y in range(452, 562, 2) for x in range(270, 500, 2) if inside(x, y)]
+        for n in range(1, 13):
+            cloth = probe.render(HERE, f'dressup_dress_{n}.png')
+            gold = probe.render(HERE, f'dressup_dressup_{n}.png')
+            on_skin = [p for p in skin if cloth.alpha(*p) < 10 and gold.alpha(*p) > 40]
+            self.assertEqual(on_skin, [], f'gold of dress {n} on her bare arms or hands')
+
     def test_every_dress_is_its_own_design(self):
         import dresses as D
         shape = lambda d: (d.skirt, d.bodice, d.sleeves, d.dupatta, d.motif, d.border)
