@@ -1,8 +1,10 @@
 """The bride's twelve dresses (and three more that only their thumbnails show), each its own design:
-a skirt cut, a bodice and sleeves, a way of wearing the dupatta, a woven motif and a border, in its own
-colours. A dress is two pictures on the figure canvas (bride_rig): the cloth, which the game recolours
-with the hue slider, and a plain overlay of gold trim and motifs that keeps its colours (a hue turn
-would make gold green). Both are cut round her arms and hands, which hang in front of the skirt; a
+a cut (an A-line, flared or scalloped lehenga, a grand flared anarkali, a three-tier ruffled skirt, a
+saree with its pleats and pallu, a sharara's kurta over divided flared legs, a fishtail), a bodice and
+sleeves, a way of wearing the dupatta, a woven motif and a border, in its own colours.
+A dress is two pictures on the figure canvas (bride_rig): the cloth, which the game recolours with the
+hue slider, and a plain overlay of gold trim and motifs that keeps its colours (a hue turn would make
+gold green). Both are cut round her arms and hands, which hang in front of the skirt; a
 sleeve is the one piece that lies over an arm.
 
 Sheet units of the figure canvas (y down): shoulders at y 286, waist at 432 (x 350 to 420), hem near
@@ -158,10 +160,15 @@ class Skirt:
         s += f' C {f(l[2][0])} {f(l[2][1])} {f(l[1][0])} {f(l[1][1])} {f(l[0][0])} {f(l[0][1])} Z'
         return s
 
-    def hem_line(self, up=0.0):
-        """the hem's curve, raised by up (for a border just above the edge)"""
-        a, c, b = (self.hem_l + up * 0.25, self.hem_y - up), self.hem_ctrl(), (2 * CX - self.hem_l - up * 0.25, self.hem_y - up)
-        return f'M {f(a[0])} {f(a[1])} Q {f(c[0])} {f(c[1] - up)} {f(b[0])} {f(b[1])}'
+    def pieces(self):
+        return [self.path()]
+
+    def hems(self):
+        return [Hem((self.hem_l, self.hem_y), (2 * CX - self.hem_l, self.hem_y), self.hem_ctrl())]
+
+    def seams(self):
+        """the knee band"""
+        return [self.band(0.66)]
 
 
 class Hem:
@@ -195,16 +202,19 @@ def wavy(hem, n, depth, reverse=False):
 
 
 class Shape:
-    """a silhouette that is not one skirt piece: pieces drawn in order (each its own outline), the hems
-    the border follows, and the seams worn as gold bands. path() is the union, for the motif and the
-    clip of the folds."""
+    """a silhouette that is not one skirt piece: pieces() drawn in order (each its own outline), hems()
+    the border follows, seams() worn as gold bands. path() is the union, for the motif and the clip of
+    the folds."""
     top_y = WAIST_Y
 
     def path(self):
-        return ' '.join(p for p, _ in self.pieces())
+        return ' '.join(self.pieces())
 
-    def side(self, frac):
-        return (CX - 120, WAIST_Y + frac * 500), (CX + 120, WAIST_Y + frac * 500)
+    def hems(self):
+        return [self.hem]
+
+    def seams(self):
+        return []
 
 
 def mirror_x(pts):
@@ -236,17 +246,10 @@ class Mermaid(Shape):
                      (338, 800), (236, 880), (188, self.hem_y)]
 
     def pieces(self):
-        return [(sym_piece(self.left, wavy(self.hem, 9, 14)), 'skirt')]
-
-    def hems(self):
-        return [self.hem]
+        return [sym_piece(self.left, wavy(self.hem, 9, 14))]
 
     def seams(self):
         return [f'M 332 {self.KNEE} Q {CX} {self.KNEE + 18} {2 * CX - 332} {self.KNEE}']
-
-    def side(self, frac):
-        y = WAIST_Y + frac * (self.hem_y - WAIST_Y)
-        return (330, y), (2 * CX - 330, y)
 
 
 class Tiers(Shape):
@@ -261,17 +264,13 @@ class Tiers(Shape):
         return hem, sym_piece(left, wavy(hem, 7 + 3 * i, 16))
 
     def pieces(self):
-        return [(self.tier(i)[1], 'skirt') for i in (2, 1, 0)]
+        return [self.tier(i)[1] for i in (2, 1, 0)]
 
     def hems(self):
         return [self.tier(2)[0]]
 
     def seams(self):
         return [self.tier(i)[0].line(14) for i in (0, 1)]
-
-    def side(self, frac):
-        y = WAIST_Y + frac * (self.hem_y - WAIST_Y)
-        return (CX - 150, y), (CX + 150, y)
 
 
 class Sharara(Shape):
@@ -292,7 +291,7 @@ class Sharara(Shape):
         right_leg = mirror(left_leg, AXIS2)
         kurta = sym_piece([(WAIST_L, WAIST_Y), (342, 520), (300, 640), self.kurta_hem.l],
                           wavy(self.kurta_hem, 8, 10))
-        return [(left_leg, 'skirt'), (right_leg, 'skirt'), (kurta, 'skirt')]
+        return [left_leg, right_leg, kurta]
 
     def notch(self):
         """the shadow between the two legs, below where they part"""
@@ -300,13 +299,6 @@ class Sharara(Shape):
 
     def hems(self):
         return [self.kurta_hem, *self.legs]
-
-    def seams(self):
-        return []
-
-    def side(self, frac):
-        y = WAIST_Y + frac * (self.KURTA - WAIST_Y)
-        return (300, y), (2 * CX - 300, y)
 
 
 class Saree(Shape):
@@ -318,10 +310,10 @@ class Saree(Shape):
         self.left = [(WAIST_L - 4, WAIST_Y), (336, 560), (300, 800), (256, self.hem_y)]
 
     def pieces(self):
-        return [(sym_piece(self.left, f'Q {CX} {self.hem_y + 16} {f(2 * CX - 256)} {self.hem_y}'), 'skirt')]
+        return [sym_piece(self.left, f'Q {CX} {self.hem_y + 16} {f(2 * CX - 256)} {self.hem_y}')]
 
     def pleats(self):
-        """the pleats' fan: (outline, [fold lines]) from the tuck at the waist to the hem"""
+        """the pleats' fan from the tuck at the waist to the hem: (outline, [fold lines], [pleats in shadow])"""
         top_l, top_r, bot_l, bot_r = 360, 408, 306, 462
         outline = (f'M {top_l} 440 L {top_r} 440 C 410 620 430 820 {bot_r} {self.hem_y + 8} '
                    f'Q {CX + 2} {self.hem_y + 16} {bot_l} {self.hem_y + 8} C 328 820 352 620 {top_l} 440 Z')
@@ -333,31 +325,8 @@ class Saree(Shape):
             return f'M {f(x0)} 440 C {a} {b} {f(x1)} {self.hem_y + 14}'
         folds = [fold(i / 8) for i in range(1, 8)]
         # every other pleat lies in shadow
-        self.shadowed = [fold(i / 8) + ' ' + fold((i + 1) / 8, back=True) + ' Z' for i in range(1, 8, 2)]
-        return outline, folds
-
-    def hems(self):
-        return [self.hem]
-
-    def seams(self):
-        return []
-
-    def side(self, frac):
-        y = WAIST_Y + frac * (self.hem_y - WAIST_Y)
-        return (330, y), (2 * CX - 330, y)
-
-
-class Skirt(Skirt):
-    """the one-piece skirts keep their own hem curve and knee band"""
-
-    def pieces(self):
-        return [(self.path(), 'skirt')]
-
-    def hems(self):
-        return [Hem((self.hem_l, self.hem_y), (2 * CX - self.hem_l, self.hem_y), self.hem_ctrl())]
-
-    def seams(self):
-        return [self.band(0.66)]
+        shadowed = [fold(i / 8) + ' ' + fold((i + 1) / 8, back=True) + ' Z' for i in range(1, 8, 2)]
+        return outline, folds, shadowed
 
 
 def skirt_of(d):
@@ -549,7 +518,7 @@ def dress_layer(n, part):
         body += ''.join(f'<path d="{p}" fill="{veil}" opacity="{back_op}" stroke="{veil_edge}" stroke-width="2.2" '
                         'stroke-linejoin="round"/>' for p in behind)
         body += (f'<path d="{sk.path()}" fill="{edge}" opacity="0.3" transform="translate(6 10)" filter="url(#soft4)"/>'
-                 + ''.join(cloth_piece(p, f'url(#d{k}-skirt)', edge) for p, _ in sk.pieces())
+                 + ''.join(cloth_piece(p, f'url(#d{k}-skirt)', edge) for p in sk.pieces())
                  + f'<g clip-path="url(#d{k}-skirtClip)">{folds}{shade}{tiers}</g>'
                  + skirt_extras(sk, k, d.cloth))
         body += cloth_piece(bodice, f'url(#d{k}-bodice)', edge,
@@ -674,10 +643,10 @@ def skirt_extras(sk, k, cloth):
     if isinstance(sk, Sharara):
         return f'<path d="{sk.notch()}" fill="{dk}" stroke="{edge}" stroke-width="2" opacity="0.95"/>'
     if isinstance(sk, Saree):
-        outline, folds = sk.pleats()
+        outline, folds, shadowed = sk.pleats()
         return (f'<path d="{outline}" fill="url(#d{k}-skirt)" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
                 + f'<g clip-path="url(#d{k}-pleatClip)">'
-                + ''.join(f'<path d="{strip}" fill="{dk}" opacity="0.32"/>' for strip in sk.shadowed)
+                + ''.join(f'<path d="{strip}" fill="{dk}" opacity="0.32"/>' for strip in shadowed)
                 + ''.join(f'<path d="{fold}" fill="none" stroke="{edge}" stroke-width="7" opacity="0.3" filter="url(#soft4)"/>'
                           f'<path d="{fold}" fill="none" stroke="{edge}" stroke-width="2" opacity="0.6"/>'
                           f'<path d="{fold}" fill="none" stroke="{li}" stroke-width="2.4" opacity="0.7" transform="translate(3 0)"/>'
