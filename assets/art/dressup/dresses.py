@@ -67,7 +67,7 @@ DESIGNS = [
     Design('royal', 'gold', 'saree', 'round', 'cap', 'pallu', 'stars', 'broad'),
     Design('emerald', 'pink', 'aline', 'boat', 'puff', 'none', 'jaal', 'pearls'),
     Design('purple', 'mint', 'flare', 'sweet', 'flutter', 'shoulder', 'leaf', 'paisley'),
-    Design('orange', 'red', 'aline', 'round', 'cap', 'cape', 'dots', 'bands'),
+    Design('orange', 'red', 'scallop', 'round', 'cap', 'cape', 'dots', 'bands'),
     Design('pink', 'lilac', 'sharara', 'sweet', 'puff', 'sash', 'flower', 'scallop'),
     Design('mustard', 'red', 'anarkali', 'vneck', 'elbow', 'none', 'paisley', 'broad'),
     Design('maroon', 'gold', 'aline', 'round', 'elbow', 'cape', 'jaal', 'broad'),
@@ -642,6 +642,14 @@ def skirt_extras(sk, k, cloth):
     dk, li, ba, edge = cloth
     if isinstance(sk, Sharara):
         return f'<path d="{sk.notch()}" fill="{dk}" stroke="{edge}" stroke-width="2" opacity="0.95"/>'
+    if isinstance(sk, Skirt) and sk.edge == 'wave':
+        # an anarkali's flare is sewn of many panels fanning out from the empire line, every other one
+        # turned from the light
+        n = 14
+        xs = [(CX + (i / n - 0.5) * 2 * (CX - sk.top_l), CX + (i / n - 0.5) * 2 * (CX - sk.hem_l + 30)) for i in range(n + 1)]
+        strips = ''.join(f'<path d="M {f(a0)} {sk.top_y} L {f(b0)} {sk.top_y} L {f(b1)} {sk.hem_y + 40} L {f(a1)} {sk.hem_y + 40} Z"/>'
+                         for (a0, a1), (b0, b1) in list(zip(xs, xs[1:]))[::2])
+        return f'<g clip-path="url(#d{k}-skirtClip)" fill="{dk}" opacity="0.3">{strips}</g>'
     if isinstance(sk, Saree):
         outline, folds, shadowed = sk.pleats()
         return (f'<path d="{outline}" fill="url(#d{k}-skirt)" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
