@@ -644,17 +644,15 @@ def earring_one(kind, st):
                     f'<path d="M {x - w * 0.7:.1f} {ty + w * 0.7:.1f} L {x + w * 0.7:.1f} {ty + w * 0.7:.1f}" stroke="{c}" stroke-width="2" stroke-linecap="round"/>')
             out += beads([(x - w + i * w / 2, ty + w * 1.1 + 2.4) for i in range(5)], 1.9 + k * 0.3, 'url(#pearl)', '#C9B79A', 0.5)
         return out + gem(x, y + 76, 3.2, st, 'drop')
-    if kind == 'filigree':  # an open gold wheel of lace round a stone, three drops on links below
-        spokes = ''.join(f'<path d="M {n_(x + 6 * math.cos(a))} {n_(y + 26 + 6 * math.sin(a))} L {n_(x + 15 * math.cos(a))} {n_(y + 26 + 15 * math.sin(a))}"/>'
-                         for a in [i * math.pi / 6 for i in range(12)])
-        return (setting(x, y + 2, 3.4, 'diamond') + gold_line(f'M {x} {y + 6} L {x} {y + 9}', 1.4)
-                + f'<circle cx="{x}" cy="{y + 26}" r="16" fill="none" stroke="#8A5A10" stroke-width="5"/>'
-                + f'<circle cx="{x}" cy="{y + 26}" r="16" fill="none" stroke="url(#gold)" stroke-width="3"/>'
-                + f'<g stroke="url(#gold)" stroke-width="1.6" stroke-linecap="round">{spokes}</g>'
-                + beads([(x + 16 * math.cos(a), y + 26 + 16 * math.sin(a)) for a in [i * math.pi / 4 + math.pi / 8 for i in range(8)]], 1.8, 'url(#goldBall)', '#8A5A10', 0.5)
-                + setting(x, y + 26, 4.2, st)
-                + ''.join(gold_line(f'M {n_(x + dx)} {n_(y + 26 + dy)} L {n_(x + dx)} {n_(y + 26 + dy + 7)}', 1) + gem(x + dx, y + 26 + dy + 12, 3.2, st, 'drop')
-                          for dx, dy in ((-10, 12.5), (0, 16), (10, 12.5))))
+    if kind == 'filigree':  # a jhumka bell hung from an open gold wheel of lace round a stone
+        spokes = ''.join(f'<path d="M {n_(x + 4 * math.cos(a))} {n_(y + 14 + 4 * math.sin(a))} L {n_(x + 10 * math.cos(a))} {n_(y + 14 + 10 * math.sin(a))}"/>'
+                         for a in [i * math.pi / 5 for i in range(10)])
+        return (setting(x, y + 2, 3.2, 'diamond')
+                + f'<circle cx="{x}" cy="{y + 14}" r="10.5" fill="none" stroke="#8A5A10" stroke-width="4.4"/>'
+                + f'<circle cx="{x}" cy="{y + 14}" r="10.5" fill="none" stroke="url(#gold)" stroke-width="2.6"/>'
+                + f'<g stroke="url(#gold)" stroke-width="1.4" stroke-linecap="round">{spokes}</g>'
+                + setting(x, y + 14, 3.4, st)
+                + _jhumka(x, y + 22, 1.05, st).replace(setting(0, 0, 4.5, st), '', 1))
     if kind == 'hoop':
         return (f'<circle cx="{x}" cy="{y + 22}" r="22" fill="none" stroke="#8A5A10" stroke-width="6.5"/>'
                 f'<circle cx="{x}" cy="{y + 22}" r="22" fill="none" stroke="url(#gold)" stroke-width="4"/>' + gem(x, y + 44, 4, st))
@@ -1232,7 +1230,9 @@ def region(family, n):
         choker, strands, pendant, _ = NECKLACES[n - 1]
         deep = max([s[0] for s in strands] or [0])
         bottom = 706 + deep + NECK_PENDANT_BELOW[pendant] if strands else 700 + NECK_PENDANT_BELOW[pendant]
-        top, side = 690, max(170, (bottom - 690) / 0.86)  # the item fills about 70% of the disc
+        # the jewel fills the disc: as wide as the widest necklace (a kundan collar is wider still), or
+        # as tall as this one hangs, centred on it
+        top, side = 692, max(150 if choker == 'kundan' else 132, (bottom - 692) * 1.08)
         return 384 - side / 2, (top + bottom) / 2 - side / 2, side, side
     if family == 'tikka' and TIKKAS[n - 1][2]:
         return 300, 150, 168, 168
