@@ -975,6 +975,9 @@ def _back(kind, o, s):
              'flip': 'M 170 420 C 164 480 166 540 150 596 M 598 420 C 604 480 602 540 618 596',
              'curls': 'M 140 420 C 120 460 150 500 130 540 C 112 580 144 620 128 660 M 628 420 C 648 460 618 500 638 540 C 656 580 624 620 640 660'}[kind]
     # the shine lines are clipped to the hair they lie on, so none shows where the back hair does not reach
+    if kind in ('straight', 'waves', 'flip', 'curls'):  # and strands in the mass behind her neck
+        lines += (' M 224 540 C 228 600 240 660 256 720 M 262 570 C 268 620 280 670 296 712'
+                  ' M 544 540 C 540 600 528 660 512 720 M 506 570 C 500 620 488 670 472 712')
     # dark strands with a soft sheen beside them, towards the light
     return (f'<clipPath id="m-backClip"><path d="{d}"/></clipPath>'
             f'<g mask="url(#m-behind)"><path d="{d}" fill="url(#m-hairBack)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
@@ -1087,6 +1090,10 @@ def _full_locks(kind, o, s):
     if kind == 'straight':  # straight and sleek to a soft point
         c = _centre(180, 200, y0=440)
         return _pair(long_lock(c, [26 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s))
+    if kind == 'lock_left':  # beside a braid on her right: one long lock over her left shoulder
+        c = _centre(182, 200, y0=450)
+        lock = long_lock(c, [24 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s)
+        return f'<g transform="matrix(-1 0 0 1 {AXIS} 0)">{lock}</g>'
     if kind == 'flip':      # long and smooth, the ends flicked out
         c = _centre(176, 196, y0=480, y1=940)
         return _pair(long_lock(c, [22 + 12 * min(1, i / 6) for i in range(len(c))], o, s, end='flip', curl=-1))
@@ -1094,7 +1101,7 @@ def _full_locks(kind, o, s):
 
 
 # the open styles and how their long locks fall on the full figure
-FULL_LOCKS = {3: 'waves', 8: 'straight', 11: 'flip'}
+FULL_LOCKS = {1: 'lock_left', 3: 'waves', 8: 'straight', 11: 'flip'}
 
 # what the full-body figure wears in the hair besides: hair 1's red rose above her right ear
 FULL_EXTRAS = {1: ['rose_r']}
