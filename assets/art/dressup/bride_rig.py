@@ -75,9 +75,14 @@ def head(svg):
     return B.in_head(svg)
 
 
+EYE_SCALE = 1.0
+"""the dress-up's eyes are the close-up's at the head's own scale, so every makeup number looks here as
+it did in the makeup level"""
+
+
 def eyes(svg):
-    """an eye-region drawing (close-up units) enlarged like the figure's eyes and placed on her head"""
-    return head(B.big_eyes(svg))
+    """an eye-region drawing (close-up units) at the figure's eye scale, placed on her head"""
+    return head(B.big_eyes(svg, EYE_SCALE))
 
 
 def doc(body, defs_, sleeves=''):
@@ -122,7 +127,12 @@ def eye_whites():
     return eyes(F.eye_white(pal(1)))
 
 
+# the liner: the lash band's lower edge along the lid, its upper edge brought down by a third, so it
+# reads as a fine line at the figure's size and leaves the lash picture the weight of the lid
+LINER_L = ('M 346 413 C 337 390 319 375 294 375 C 270 375 250 387 241 406 C 236 402 231 396 227 389 '
+           'C 231 391 235 393 239 394 C 249.3 375 268.7 364.3 294 364.3 C 322.3 364.3 341.7 382 348.7 410.3 Z')
+
+
 def liner():
     """the fine dark line along both upper lids (drawn over the irises, under the lashes)"""
-    band = F.LASH_BAND_L
-    return eyes(f'<g fill="#2A130A" opacity="0.85"><path d="{band}"/><path d="{mirror(band, 767)}"/></g>')
+    return eyes(f'<g fill="#2A130A" opacity="0.85"><path d="{LINER_L}"/><path d="{mirror(LINER_L, 767)}"/></g>')

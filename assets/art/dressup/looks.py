@@ -1,8 +1,8 @@
 """The makeup level's items on the full-body bride: variant n of each family is the makeup model's own
 drawing of variant n (assets/art/makeup/makeup_model.py, close-up sheet units) placed on the figure's
 head the way the figure places its own face (bride_rig), so it looks the same on the close-up, in its
-thumbnail and here. The eye families are enlarged with the figure's eyes and go on the eye canvas; the
-brows ride 6 units higher, as the figure's do."""
+thumbnail and here. The eye families go on the eye canvas at the head's own scale, the brows where the
+close-up has them."""
 
 import os
 import sys
@@ -37,8 +37,6 @@ def placed(kind, n):
         defs, body = defs + LID_WASH, f'<g mask="url(#d-lidWash)">{body}</g>'
     if kind in ON_EYE_CANVAS:
         return defs, R.eyes(body)
-    if kind == 'eyebrow':
-        return defs, R.head(f'<g transform="translate(0 -6)">{body}</g>')
     return defs, R.head(body)
 
 

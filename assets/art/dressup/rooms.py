@@ -84,8 +84,8 @@ def palace_hall():
                     f'fill="url(#r-swag)"/><path d="M {x0} 150 C {x0 + 30} 200 {x1 - 30} 200 {x1} 150" fill="none" '
                     f'stroke="url(#gold)" stroke-width="4"/>' + bk.tassel((x0 + x1) / 2, 186, 0.8)
                     for x0, x1 in ((40, 180), (588, 728)))
-    chandelier = ('<g transform="translate(384 70)">'
-                  '<path d="M 0 -70 L 0 20" stroke="#8A5A10" stroke-width="3"/>'
+    # two small chandeliers hang from the pelmet either side of her head, between the inner pillars
+    lamp = ('<path d="M 0 -70 L 0 20" stroke="#8A5A10" stroke-width="3"/>'
                   '<path d="M -90 40 C -60 80 60 80 90 40" fill="none" stroke="url(#gold)" stroke-width="7"/>'
                   '<path d="M -60 20 C -40 50 40 50 60 20" fill="none" stroke="url(#gold)" stroke-width="6"/>'
                   + ''.join(f'<path d="M {x} {y + 6} L {x} {y + 40}" stroke="#E8F6FF" stroke-width="1.6" stroke-dasharray="3 3"/>'
@@ -96,7 +96,8 @@ def palace_hall():
                             f'<circle cx="0" cy="-8" r="10" fill="#FFF3B0" opacity="0.6" filter="url(#soft4)"/>'
                             f'<path d="M 0 -14 C 4 -8 4 -4 0 -2 C -4 -4 -4 -8 0 -14 Z" fill="#FFC94A"/></g>'
                             for x, y in ((-90, 40), (-45, 62), (0, 68), (45, 62), (90, 40), (-30, 30), (30, 30)))
-                  + '</g>')
+                  )
+    chandelier = ''.join(f'<g transform="translate({x} 72) scale(0.42)">{lamp}</g>' for x in (255, 513))
     tiles = ''.join(f'<path d="M {x} 870 L {384 + (x - 384) * 1.8:.0f} 1024" stroke="#D8B0A8" stroke-width="2" opacity="0.6"/>'
                     for x in range(-200, 1000, 64))
     tiles += ''.join(f'<path d="M 0 {y} L 768 {y}" stroke="#D8B0A8" stroke-width="2" opacity="0.5"/>' for y in (900, 940, 990))
@@ -168,6 +169,11 @@ def garden():
     return defs, body
 
 
+DIYAS = ((160, 912), (604, 905))
+"""where the floor's two diyas stand (sheet): clear of her hem, of the settings button on the left and of
+the camera, room and next buttons on the right"""
+
+
 def mandap():
     defs = (kit.linear('r-wall', [(0, '#FFE3B8'), (1, '#FFC98A')]) +
             kit.radial('r-glow', [(0, '#FFFBEA', 1), (0.6, '#FFF1D0', 0.5), (1, '#FFF1D0', 0)], 0.5, 0.45, 0.5) +
@@ -180,7 +186,7 @@ def mandap():
     canopy = ('<path d="M 90 170 C 200 250 568 250 678 170 L 678 120 L 90 120 Z" fill="url(#r-canopy)"/>'
               '<path d="M 90 170 C 200 250 568 250 678 170" fill="none" stroke="url(#gold)" stroke-width="9"/>'
               + fx.garland((90, 176), (384, 300), (678, 176), 0.85, seed=1))
-    diyas = ''.join(fx.diya(x, 960, 1.3) for x in (120, 648)) if hasattr(fx, 'diya') else ''
+    diyas = ''.join(fx.diya(x, y, 1.1) for x, y in DIYAS) if hasattr(fx, 'diya') else ''
     body = f'''
   <rect width="{W}" height="{H}" fill="url(#r-wall)"/>
   <g opacity="0.25">{bk.rangoli(384, 520, 300, ['#FFFFFF', '#FFD27A', '#FFFFFF'], seed=3)}</g>
@@ -236,7 +242,7 @@ def night_terrace():
   {rail}
   <rect x="0" y="872" width="768" height="16" fill="url(#r-rail)"/>
   <path d="M 0 888 L 768 888 L 768 1024 L 0 1024 Z" fill="url(#r-floor)"/>
-  {''.join(fx.diya(x, 950, 1.2) for x in (90, 678)) if hasattr(fx, 'diya') else ''}'''
+  {''.join(fx.diya(x, y, 1.1) for x, y in DIYAS) if hasattr(fx, 'diya') else ''}'''
     return defs, body
 
 

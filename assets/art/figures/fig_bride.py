@@ -272,10 +272,9 @@ EYE_SCALE = 1.15
 they still read as big eyes at the figure's size"""
 
 
-def big_eyes(svg):
-    """an eye-region drawing (close-up sheet units) with each eye enlarged about its centre; the two
-    halves are cut at the middle of the face so each eye scales on its own"""
-    k = EYE_SCALE
+def big_eyes(svg, k=EYE_SCALE):
+    """an eye-region drawing (close-up sheet units) with each eye enlarged k times about its centre; the
+    two halves are cut at the middle of the face so each eye scales on its own"""
     out = ''
     for cx, (x0, x1) in ((293, (0, 383.5)), (474, (383.5, 768))):
         out += (f'<g clip-path="url(#f-half{int(x0)})"><g transform="translate({cx} 412) scale({k}) translate({-cx} -412)">'

@@ -644,17 +644,15 @@ def earring_one(kind, st):
                     f'<path d="M {x - w * 0.7:.1f} {ty + w * 0.7:.1f} L {x + w * 0.7:.1f} {ty + w * 0.7:.1f}" stroke="{c}" stroke-width="2" stroke-linecap="round"/>')
             out += beads([(x - w + i * w / 2, ty + w * 1.1 + 2.4) for i in range(5)], 1.9 + k * 0.3, 'url(#pearl)', '#C9B79A', 0.5)
         return out + gem(x, y + 76, 3.2, st, 'drop')
-    if kind == 'filigree':  # an open gold wheel of lace round a stone, three drops on links below
-        spokes = ''.join(f'<path d="M {n_(x + 6 * math.cos(a))} {n_(y + 26 + 6 * math.sin(a))} L {n_(x + 15 * math.cos(a))} {n_(y + 26 + 15 * math.sin(a))}"/>'
-                         for a in [i * math.pi / 6 for i in range(12)])
-        return (setting(x, y + 2, 3.4, 'diamond') + gold_line(f'M {x} {y + 6} L {x} {y + 9}', 1.4)
-                + f'<circle cx="{x}" cy="{y + 26}" r="16" fill="none" stroke="#8A5A10" stroke-width="5"/>'
-                + f'<circle cx="{x}" cy="{y + 26}" r="16" fill="none" stroke="url(#gold)" stroke-width="3"/>'
-                + f'<g stroke="url(#gold)" stroke-width="1.6" stroke-linecap="round">{spokes}</g>'
-                + beads([(x + 16 * math.cos(a), y + 26 + 16 * math.sin(a)) for a in [i * math.pi / 4 + math.pi / 8 for i in range(8)]], 1.8, 'url(#goldBall)', '#8A5A10', 0.5)
-                + setting(x, y + 26, 4.2, st)
-                + ''.join(gold_line(f'M {n_(x + dx)} {n_(y + 26 + dy)} L {n_(x + dx)} {n_(y + 26 + dy + 7)}', 1) + gem(x + dx, y + 26 + dy + 12, 3.2, st, 'drop')
-                          for dx, dy in ((-10, 12.5), (0, 16), (10, 12.5))))
+    if kind == 'filigree':  # a jhumka bell hung from an open gold wheel of lace round a stone
+        spokes = ''.join(f'<path d="M {n_(x + 4 * math.cos(a))} {n_(y + 14 + 4 * math.sin(a))} L {n_(x + 10 * math.cos(a))} {n_(y + 14 + 10 * math.sin(a))}"/>'
+                         for a in [i * math.pi / 5 for i in range(10)])
+        return (setting(x, y + 2, 3.2, 'diamond')
+                + f'<circle cx="{x}" cy="{y + 14}" r="10.5" fill="none" stroke="#8A5A10" stroke-width="4.4"/>'
+                + f'<circle cx="{x}" cy="{y + 14}" r="10.5" fill="none" stroke="url(#gold)" stroke-width="2.6"/>'
+                + f'<g stroke="url(#gold)" stroke-width="1.4" stroke-linecap="round">{spokes}</g>'
+                + setting(x, y + 14, 3.4, st)
+                + _jhumka(x, y + 22, 1.05, st).replace(setting(0, 0, 4.5, st), '', 1))
     if kind == 'hoop':
         return (f'<circle cx="{x}" cy="{y + 22}" r="22" fill="none" stroke="#8A5A10" stroke-width="6.5"/>'
                 f'<circle cx="{x}" cy="{y + 22}" r="22" fill="none" stroke="url(#gold)" stroke-width="4"/>' + gem(x, y + 44, 4, st))
@@ -980,9 +978,15 @@ def _back(kind, o, s):
              'flip': 'M 170 420 C 164 480 166 540 150 596 M 598 420 C 604 480 602 540 618 596',
              'curls': 'M 140 420 C 120 460 150 500 130 540 C 112 580 144 620 128 660 M 628 420 C 648 460 618 500 638 540 C 656 580 624 620 640 660'}[kind]
     # the shine lines are clipped to the hair they lie on, so none shows where the back hair does not reach
+    if kind in ('straight', 'waves', 'flip', 'curls'):  # and strands in the mass behind her neck
+        lines += (' M 224 540 C 228 600 240 660 256 720 M 262 570 C 268 620 280 670 296 712'
+                  ' M 544 540 C 540 600 528 660 512 720 M 506 570 C 500 620 488 670 472 712')
+    # dark strands with a soft sheen beside them, towards the light
     return (f'<clipPath id="m-backClip"><path d="{d}"/></clipPath>'
             f'<g mask="url(#m-behind)"><path d="{d}" fill="url(#m-hairBack)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
-            f'<path d="{lines}" fill="none" stroke="{s}" stroke-width="4" stroke-linecap="round" opacity="0.45" clip-path="url(#m-backClip)"/></g>')
+            f'<g fill="none" stroke-linecap="round" clip-path="url(#m-backClip)">'
+            f'<path d="{lines}" stroke="{o}" stroke-width="3.4" opacity="0.5"/>'
+            f'<path d="{lines}" stroke="{s}" stroke-width="3" opacity="0.22" transform="translate(-7 2)"/></g></g>')
 
 
 def _bun(x, y, r, o, s, jasmine=True):
@@ -1010,6 +1014,97 @@ def _tassel(x, y):
             f'C {x + 4} {y + 18} {x - 4} {y + 18} {x - 10} {y + 14} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>'
             + beads([(x, y - 8)], 6, 'url(#goldBall)'))
 
+
+# On the full-body figure the hair layer lies over the dress, so the open styles fall on past her
+# shoulders to the chest (sheet y about 1000, game y 620-640) in a long lock over each shoulder, drawn
+# in front; her left lock stays inside her left upper arm, clear of the armlet.
+LOCK_TOP, LOCK_END = 470, 1000
+
+
+def _lock_outline(centre, widths):
+    """the closed outline of a lock round a centreline (points top to bottom) with a half width at each
+    point"""
+    left, right = [], []
+    for i, ((x, y), w) in enumerate(zip(centre, widths)):
+        (xa, ya), (xb, yb) = centre[max(0, i - 1)], centre[min(len(centre) - 1, i + 1)]
+        dx, dy = xb - xa, yb - ya
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = dy / ln, -dx / ln
+        left.append((x - nx * w, y - ny * w))
+        right.append((x + nx * w, y + ny * w))
+    return left, right
+
+
+def long_lock(centre, widths, o, s, end='point', curl=1):
+    """a long lock of hair: its outline round the centreline, three strands along it, a shine along the
+    side the light comes from and a thin white streak, all clipped to it; end 'point' tapers to a soft
+    tip, 'curl' turns up in a curl towards curl (-1 her right, 1 her left), 'flip' flicks out"""
+    left, right = _lock_outline(centre, widths)
+    ex, ey = centre[-1]
+    w = widths[-1]
+    if end == 'curl':
+        tip = (f' C {n_(ex - curl * w * 0.2)} {n_(ey + w * 2.2)} {n_(ex + curl * w * 2.2)} {n_(ey + w * 2.0)} '
+               f'{n_(ex + curl * w * 1.8)} {n_(ey + w * 0.4)} ')
+    elif end == 'flip':
+        tip = (f' C {n_(ex - curl * w * 0.4)} {n_(ey + w * 1.4)} {n_(ex - curl * w * 2.0)} {n_(ey + w * 1.5)} '
+               f'{n_(ex - curl * w * 2.3)} {n_(ey + w * 0.2)} ')
+    else:
+        tip = f' Q {n_(ex)} {n_(ey + w * 2.4)} '
+    pts = lambda ps: ' L '.join(f'{n_(x)} {n_(y)}' for x, y in ps)
+    if end == 'point':
+        d = f'M {pts(left)}{tip}{n_(right[-1][0])} {n_(right[-1][1])} L {pts(reversed(right))} Z'
+    else:
+        d = f'M {pts(left)}{tip}{pts(reversed(right))} Z'
+    cid = f'm-lock{int(centre[0][0])}'
+
+    def along(k):
+        return 'M ' + pts([(x + (xr - xl) / 2 * k, y + (yr - yl) / 2 * k)
+                           for (x, y), (xl, yl), (xr, yr) in zip(centre, left, right)][1:])
+    strands = ''.join(f'<path d="{along(k)}"/>' for k in (-0.55, 0.05, 0.6))
+    lit = -0.3 if centre[0][0] < 384 else -0.35
+    return (f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/>'
+            f'<clipPath id="{cid}"><path d="{d}"/></clipPath><g clip-path="url(#{cid})" fill="none" stroke-linecap="round" stroke-linejoin="round">'
+            f'<path d="{along(0.75)}" stroke="{o}" stroke-width="9" opacity="0.35"/>'
+            f'<g stroke="{o}" stroke-width="2" opacity="0.45">{strands}</g>'
+            f'<path d="{along(lit)}" stroke="{s}" stroke-width="7" opacity="0.6"/>'
+            f'<path d="{along(lit - 0.12)}" stroke="#FFFFFF" stroke-width="1.8" opacity="0.35"/></g>')
+
+
+def _centre(x0, x1, y0=LOCK_TOP, y1=LOCK_END, wave=0.0, period=150, step=10):
+    """a centreline from (x0, y0) to (x1, y1), eased in at the top, waving by wave"""
+    out = []
+    for y in range(y0, y1 + 1, step):
+        t = (y - y0) / (y1 - y0)
+        x = x0 + (x1 - x0) * t * t * (3 - 2 * t) + wave * math.sin((y - y0) / period * 2 * math.pi) * min(1, t * 4)
+        out.append((x, y))
+    return out
+
+
+def _pair(one):
+    """her right lock and its mirror on her left"""
+    return mirrored(one, AXIS)
+
+
+def _full_locks(kind, o, s):
+    if kind == 'waves':     # open waves, the ends turned up in a curl
+        c = _centre(176, 204, wave=13)
+        return _pair(long_lock(c, [24 + 12 * math.sin(min(1, i / 6) * math.pi / 2) - 10 * max(0, i - 38) / 15 for i in range(len(c))],
+                               o, s, end='curl', curl=1))
+    if kind == 'straight':  # straight and sleek to a soft point
+        c = _centre(180, 200, y0=440)
+        return _pair(long_lock(c, [26 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s))
+    if kind == 'lock_left':  # beside a braid on her right: one long lock over her left shoulder
+        c = _centre(182, 200, y0=450)
+        lock = long_lock(c, [24 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s)
+        return f'<g transform="matrix(-1 0 0 1 {AXIS} 0)">{lock}</g>'
+    if kind == 'flip':      # long and smooth, the ends flicked out
+        c = _centre(176, 196, y0=480, y1=940)
+        return _pair(long_lock(c, [22 + 12 * min(1, i / 6) for i in range(len(c))], o, s, end='flip', curl=-1))
+    raise ValueError(kind)
+
+
+# the open styles and how their long locks fall on the full figure
+FULL_LOCKS = {1: 'lock_left', 3: 'waves', 8: 'straight', 11: 'flip'}
 
 # what the full-body figure wears in the hair besides: hair 1's red rose above her right ear
 FULL_EXTRAS = {1: ['rose_r']}
@@ -1083,11 +1178,15 @@ def _extra(kind, o, s, reach='close'):
         return (f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
                 f'<path d="M 620 360 C 628 440 612 520 622 600 C 628 660 620 720 606 780" fill="none" stroke="{s}" stroke-width="4" stroke-linecap="round" opacity="0.6"/>'
                 f'<ellipse cx="582" cy="292" rx="16" ry="10" fill="#E8E8EE" stroke="#9A9AA6" stroke-width="1.5"/>')
-    if kind == 'curls':  # springy ringlets falling from both temples
+    if kind == 'curls':  # springy ringlets falling from both temples; on the full figure on to the chest
         out = ''
         for x0, drift in ((150, -4), (182, 2), (618, 4), (586, -2)):
             pts = [(x0 + drift * i + (5 if i % 2 else -5), 440 + 34 * i) for i in range(8)]
-            out += _braid(pts, 30, 22, 32, 'url(#m-hair)', o, s)
+            if reach == 'full':  # past the shoulder they curve in over the bodice, her left ones inside the arm
+                turn = 1 if x0 < 384 else -1
+                pts = [(x0 + drift * min(i, 7) + turn * 4.2 * max(0, i - 7) ** 1.3 + (5 if i % 2 else -5), 440 + 34 * i)
+                       for i in range(16 if x0 in (182, 586) else 15)]
+            out += _braid(pts, 30, 22 if reach == 'close' else 18, 32, 'url(#m-hair)', o, s)
         return out
     if kind == 'straight_locks':
         return ''.join(f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/>' for d in (
@@ -1102,6 +1201,8 @@ def _extra(kind, o, s, reach='close'):
 
 def hair(n, reach='close'):
     part, back, extras, (lc, dc, sc) = HAIRS[n - 1]
+    if reach == 'full' and back == 'flip':  # the long locks hang on where the flip turned out
+        back = 'straight'
     o = dark(dc, 0.45)
     body = _back(back, o, sc)
     under_top = ('bun_high', 'crown', 'buns_two', 'straight_locks')  # these come out from under the hair over the scalp
@@ -1109,6 +1210,8 @@ def hair(n, reach='close'):
     body += _top(part, o, sc, dark(dc, 0.2))
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e not in under_top)
     if reach == 'full':
+        if n in FULL_LOCKS:
+            body += _full_locks(FULL_LOCKS[n], o, sc)
         body += ''.join(_extra(e, o, sc, reach) for e in FULL_EXTRAS.get(n, []))
     return hair_defs(lc, dc, sc), body.replace('@HRO@', o).replace('@HRS@', sc)
 
@@ -1137,7 +1240,9 @@ def region(family, n):
         choker, strands, pendant, _ = NECKLACES[n - 1]
         deep = max([s[0] for s in strands] or [0])
         bottom = 706 + deep + NECK_PENDANT_BELOW[pendant] if strands else 700 + NECK_PENDANT_BELOW[pendant]
-        top, side = 690, max(170, (bottom - 690) / 0.86)  # the item fills about 70% of the disc
+        # the jewel fills the disc: as wide as the widest necklace (a kundan collar is wider still), or
+        # as tall as this one hangs, centred on it
+        top, side = 692, max(150 if choker == 'kundan' else 132, (bottom - 692) * 1.08)
         return 384 - side / 2, (top + bottom) / 2 - side / 2, side, side
     if family == 'tikka' and TIKKAS[n - 1][2]:
         return 300, 150, 168, 168

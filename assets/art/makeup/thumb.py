@@ -15,6 +15,10 @@ import makeup_model as M
 SK = SKIN[1]
 
 
+EARRING_PAIR = (M.LOBE[0] - 76, M.LOBE[1] - 16, 152, 152)
+"""the sheet region an earring card shows: the pair about the lobe, the longest drop included"""
+
+
 def tile_defs():
     return (kit.radial('t-face', [(0, '#FFFFFF'), (0.6, '#FFF1F5'), (1, '#F8CFDE')], 0.4, 0.3, 0.8) +
             kit.linear('t-rim', [(0, '#FFF3B8'), (0.45, '#F4C03E'), (1, '#C7861A')]) +
@@ -71,6 +75,10 @@ def content(family, n):
                  '<g fill="#2A130A"><ellipse cx="293" cy="412" rx="20" ry="24"/><ellipse cx="474" cy="412" rx="20" ry="24"/></g>'
                  '<path d="M 354 572 C 370 590 398 590 414 572" fill="none" stroke="#C2555C" stroke-width="8" stroke-linecap="round"/>')
         defs += kit.linear('t-skinS', [(0, SK['SKL']), (1, SK['SKB'])])
+    if family == 'erring':  # a pair, hung a little apart and turned to each other, reads as earrings at any size
+        body = ''.join(f'<g transform="translate({M.LOBE[0] + dx} {M.LOBE[1]}) rotate({a}) translate({-M.LOBE[0]} {-M.LOBE[1]})">{body}</g>'
+                       for dx, a in ((-27, 7), (27, -7)))
+        return defs, back, body, EARRING_PAIR
     if family in ('blush', 'eye_shadow'):
         body += body.replace(f'id="{family}_{n}"', '', 1)  # a soft wash reads too faint at this size: twice
     return defs, back, under + body + over, M.region(family, n)
