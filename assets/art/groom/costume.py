@@ -131,10 +131,18 @@ def _buttons(points, trim):
                    for x, y in points)
 
 
+STOLES = {1: ('#FFC46A', '#D8741E'), 3: ('#FF8AB4', '#B8245E'), 4: ('#D8307A', '#6E0A36'), 7: ('#FFF6E6', '#DCC8A4'),
+          9: ('#FF9AB8', '#C23A6E'), 10: ('#5ACAC4', '#0A6A6A'), 12: ('#FFE07A', '#C88A14'),
+          2: ('#FFFFFF', '#C8CCD8'), 6: ('#FFD86A', '#C8861A'), 8: ('#C2244A', '#6E0A20'), 11: ('#1E3E8E', '#0A1E52')}
+"""each sherwani's stole or sash, in a colour of its own (light on dark cloth, dark on light) so it
+stands out from the coat at every hue"""
+
+
 def sherwani(n):
     name, (dk, lt, bs, ol), motif, mcol, hy, hw, front, stole, sash, trim = SHERWANIS[n - 1]
+    sl, sd = STOLES.get(n, (lt, dk))
     defs = (_cloth('s-cloth', dk, lt, bs) + kit.linear('s-sleeve', [(0, dk), (0.45, lt), (1, bs)], 0, 0, 1, 0) +
-            _pattern('s-motif', motif, mcol) + kit.linear('s-stole', [(0, lt), (1, dk)]) +
+            _pattern('s-motif', motif, mcol) + kit.linear('s-stole', [(0, sl), (0.5, sd), (1, sl)], 0, 0, 1, 0) +
             kit.linear('s-kurta', [(0, '#E6E1D6'), (0.4, '#FFFDF7'), (1, '#DED8CB')], 300, 0, 470, 0, user=True))
     outline = sher_path(hy, hw)
     out = f'<path d="{outline}" fill="#3A2010" opacity="0.22" transform="translate(6 10)" filter="url(#soft4)"/>'
