@@ -153,9 +153,11 @@ def sherwani(n):
         out += f'<path d="{_hem_line(hy + 60, hw - 8, 6)}" fill="none" stroke="#D9C49C" stroke-width="4"/>'
     out += (f'<path d="{outline}" fill="url(#s-cloth)" stroke="{ol}" stroke-width="2.6" stroke-linejoin="round"/>'
             f'<path d="{outline}" fill="url(#s-motif)" opacity="0.85"/>'
+            # the shade down his left side and the sheen down his right stay inside the coat's outline
+            f'<clipPath id="s-clip"><path d="{outline}"/></clipPath><g clip-path="url(#s-clip)">'
             f'<path d="M 466 340 C 470 420 {_n(384 + hw * 0.8)} {_n(hy - 160)} {_n(384 + hw - 6)} {hy - 4} L {_n(384 + hw - 34)} {hy + 6} '
             f'C {_n(384 + hw * 0.55)} {_n(hy - 140)} 452 460 446 340 Z" fill="{ol}" opacity="0.25" filter="url(#soft4)"/>'
-            f'<path d="M 300 360 C 296 460 {_n(384 - hw * 0.75)} {_n(hy - 150)} {_n(384 - hw + 24)} {hy - 40}" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" opacity="0.28" filter="url(#soft2)"/>')
+            f'<path d="M 310 360 C 306 460 {_n(384 - hw * 0.62)} {_n(hy - 150)} {_n(384 - hw + 44)} {hy - 40}" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" opacity="0.22" filter="url(#soft2)"/></g>')
     if front == 'jacket':
         # the jacket stands open in a narrow V from the chest down, showing the kurta
         v = f'M 384 330 L {_n(384 + 22)} {hy + 12} L {_n(384 - 22)} {hy + 12} Z'
@@ -196,8 +198,19 @@ def sherwani(n):
     elif stole == 'both':
         d = ('M 330 284 C 312 300 304 330 302 380 C 300 470 298 560 296 640 L 322 646 C 326 560 330 470 336 390 '
              'C 340 340 350 306 368 290 Z')
-        for path in (d, mirror(d, 768)):
-            out += f'<path d="{path}" fill="url(#s-stole)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
+        # a long stole round the neck, its two ends falling down the front: each end folds once along
+        # its length (a lit crease and a shaded underside) and finishes in a trimmed, tasselled edge
+        fold = 'M 346 296 C 330 320 322 360 320 400 C 318 480 314 560 310 640'
+        under = 'M 334 300 C 322 330 318 380 316 420 C 314 500 312 570 318 644'
+        tassels = ''.join(f'<path d="M {298 + i * 5} {639 + i} L {297 + i * 5} {654 + i}"/>' for i in range(6))
+        flip = ' transform="translate(768 0) scale(-1 1)"'
+        for m in (False, True):
+            f = (lambda s: mirror(s, 768)) if m else (lambda s: s)
+            out += (f'<path d="{f(d)}" fill="url(#s-stole)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
+                    f'<path d="{f(under)}" fill="none" stroke="#000000" stroke-width="6" opacity="0.16" stroke-linecap="round" filter="url(#soft2)"/>'
+                    f'<path d="{f(fold)}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.4" stroke-linecap="round"/>'
+                    f'<path d="{f("M 304 600 L 324 604 M 303 616 L 323 620")}" stroke="{TRIM[trim][1]}" stroke-width="1.6" opacity="0.7"/>'
+                    f'<g stroke="{TRIM[trim][1]}" stroke-width="2" stroke-linecap="round"{flip if m else ""}>{tassels}</g>')
         out += _trim_line('M 298 636 L 322 642', trim, 5) + _trim_line('M 470 636 L 446 642', trim, 5)
     collar = ('M 360 268 C 370 276 398 276 408 268 L 410 290 C 398 296 370 296 358 290 Z')
     out += (f'<path d="{collar}" fill="url(#s-cloth)" stroke="{ol}" stroke-width="2"/>'
