@@ -225,7 +225,7 @@ DOMES = {
     'wide': 'M 280 152 C 262 128 266 90 300 72 C 344 52 424 52 468 72 C 504 90 506 128 488 152 C 446 132 322 132 280 152 Z',
     'peaked': 'M 298 152 C 280 124 282 86 306 64 C 330 42 366 36 396 28 C 412 40 446 46 466 62 C 492 88 492 124 470 152 C 440 132 328 132 298 152 Z',
     # a Rajasthani pagri: the wraps sweep up to a point that leans out over his left brow
-    'pointed': 'M 298 152 C 282 124 284 90 306 68 C 330 48 372 46 408 44 C 436 42 462 38 486 32 C 480 52 484 74 478 98 '
+    'pointed': 'M 298 152 C 282 124 284 90 306 68 C 330 48 372 46 408 44 C 436 42 458 40 478 34 C 488 32 492 38 488 48 C 482 66 484 80 478 98 '
                'C 486 118 484 138 470 152 C 440 132 328 132 298 152 Z',
     # a small rounded Mysore peta: low, neat, flat-topped, narrower than the others
     'small': 'M 306 152 C 294 132 294 104 310 88 C 334 68 432 66 458 86 C 476 102 476 132 462 152 C 434 136 334 136 306 152 Z',
@@ -242,7 +242,7 @@ SAFAS = [
     ('pink leheriya', 'tall', ('#A3185A', '#FF6EAE', '#6E0E3C'), 'leheriya', ZARI, 'cluster', True, False, None, False, None),
     ('royal blue peta', 'wide', ('#0E2E7A', '#4A7AE0', '#081E52'), 'zari', ZARI, 'cluster', True, True, None, False, None),
     ('green with fan', 'round', ('#0A5A30', '#3EBA6E', '#063E20'), 'dots', '#FFF1A8', 'cluster', False, False, 'short', True, None),
-    ('yellow pagri', 'pointed', ('#B88A06', '#FFE04A', '#7A5A04'), 'stripes', '#E8303A', 'diamond', False, False, None, False, 'sarpech'),
+    ('yellow pagri', 'pointed', ('#B88A06', '#FFE04A', '#7A5A04'), 'plain', None, 'diamond', False, False, None, False, 'sarpech'),
     ('purple pearls', 'tall', ('#4A1270', '#A45AE0', '#300A4E'), 'plain', None, 'diamond', False, True, 'short', False, None),
     ('orange wrapped safa', 'round', ('#B83A0A', '#FF8A3A', '#7A2606'), 'plain', None, 'pearl', False, False, 'long', False, 'wraps'),
     ('magenta sehra', 'peaked', ('#8E0A5E', '#F03AA6', '#5E063E'), 'bandhani', ZARI, 'pearl', False, False, None, False, 'sehra'),
@@ -277,11 +277,20 @@ def _brooch(stone, x=404, y=108):
 def _ornament(kind, d, ol):
     """a turban design's own ornament, over its dome (sheet units, before the safa's lift)"""
     if kind == 'sarpech':
+        # the pagri's wraps sweep from the brim up into its point, each band lit along its top with a
+        # thin red stripe down its middle, under the jewelled spray
+        sweep = ''
+        for i in range(7):
+            y0, y1 = 150 - i * 17, 118 - i * 15
+            sweep += (f'<path d="M 280 {y0} C 340 {y0 - 20} 420 {y1 + 6} 500 {y1 - 30}" fill="none" stroke="{ol}" stroke-width="2" opacity="0.5"/>'
+                      f'<path d="M 280 {y0 - 5} C 340 {y0 - 25} 420 {y1 + 1} 500 {y1 - 35}" fill="none" stroke="#FFFFFF" stroke-width="2.6" opacity="0.4"/>'
+                      f'<path d="M 280 {y0 - 9} C 340 {y0 - 29} 420 {y1 - 3} 500 {y1 - 39}" fill="none" stroke="#E8303A" stroke-width="1.6" opacity="0.75"/>')
+        sweep = f'<g clip-path="url(#t-clip)">{sweep}</g>'
         # a jewelled spray on the front: a tear-drop of white gold set with stones, three loops of
         # pearls swinging from it across the brim, and a slim plume leaning with the point
         loops = ''.join(_pearls(f'M 404 {112 + i * 2} C {380 - i * 6} {134 + i * 7} {336 - i * 4} {136 + i * 6} {306 - i * 2} {124 + i * 4}', 2.4)
                         for i in range(3))
-        return (loops + _pearls('M 404 112 C 424 134 452 134 466 122', 2.4)
+        return (sweep + loops + _pearls('M 404 112 C 424 134 452 134 466 122', 2.4)
                 + '<path d="M 404 100 C 392 76 394 50 414 30 C 414 52 418 74 412 100 Z" fill="#FFFBF0" stroke="#BDB8AE" stroke-width="1.4"/>'
                 + '<path d="M 406 96 C 404 74 406 54 412 38" fill="none" stroke="#D8D3C8" stroke-width="1.2"/>'
                 + f'<path d="M 404 82 C 414 90 418 104 414 116 C 410 124 398 124 394 116 C 390 104 394 90 404 82 Z" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.4"/>'
@@ -298,12 +307,12 @@ def _ornament(kind, d, ol):
                 strands += ''.join(f'<use xlink:href="#jasmine" transform="translate({_n(x + side * 3 * (yy - 146) / (y1 - 146))} {yy}) scale(0.42)"/>'
                                    for yy in range(156, y1, 16))
                 strands += f'<circle cx="{x + side * 3}" cy="{y1 + 3}" r="3.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>'
-        fringe = ''.join(f'<path d="M {x} 142 L {x} 154" stroke="#CFCBC2" stroke-width="1"/><circle cx="{x}" cy="{156 + (x % 2) * 2}" r="2.6" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.5"/>'
+        fringe = ''.join(f'<path d="M {x} 142 L {x} 147" stroke="#CFCBC2" stroke-width="1"/><circle cx="{x}" cy="{149 + (x % 2)}" r="2.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.5"/>'
                          for x in range(314, 456, 9))
         crown = ''.join(f'<use xlink:href="#jasmine" transform="translate({_n(x)} {_n(y)}) scale(0.5)"/>' for x, y in
                         [(396, 40), (380, 50), (412, 50), (366, 62), (426, 62)])
         return (strands + fringe + crown
-                + f'<path d="M 396 46 L 396 100" stroke="{EDGE}" stroke-width="2"/>' + _pearls('M 304 136 C 340 116 428 116 464 136', 2.2))
+                + _pearls('M 304 136 C 340 116 428 116 464 136', 2.2))
     if kind == 'crest':
         # the peta's broad zari band and the flap that curls up and over at his right temple
         band = 'M 306 152 C 334 136 434 136 462 152 L 464 132 C 436 116 332 116 304 132 Z'
@@ -359,7 +368,7 @@ def safa(n):
     lights = ''.join(f'<path d="M {296 + i * 4} {138 - i * (150 - top) / 5.5:.0f} C {330 + i * 6} {118 - i * (150 - top) / 5.5:.0f} '
                      f'{400 + i * 4} {110 - i * (150 - top) / 5.8:.0f} {446 - i * 6} {122 - i * (150 - top) / 6:.0f}" '
                      f'fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>' for i in range(5))
-    if orn in ('wraps', 'turra'):
+    if orn in ('wraps', 'turra', 'sarpech'):
         pleats = lights = ''
     body += (f'<path d="{d}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.6" stroke-linejoin="round"/>'
              f'<clipPath id="t-clip"><path d="{d}"/></clipPath>'
