@@ -330,7 +330,8 @@ def _ornament(kind, d, ol):
             lift = 14 * tilt
             band = (f'M 280 {y0 + lift} C 330 {y0 - 18 - lift} 440 {y0 - 18 + lift} 490 {y0 - lift} '
                     f'L 490 {y1 - lift} C 440 {y1 - 18 + lift} 330 {y1 - 18 - lift} 280 {y1 + lift} Z')
-            out += (f'<path d="{band}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="1.8" opacity="0.9"/>'
+            out += (f'<path d="{band}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.4"/>'
+                    f'<path d="{band}" fill="{"#FFFFFF" if i % 2 else ol}" opacity="{0.22 if i % 2 else 0.28}"/>'
                     f'<path d="M 280 {y1 + lift + 4} C 330 {y1 - 14 - lift} 440 {y1 - 14 + lift} 490 {y1 - lift + 4}" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.45"/>'
                     f'<path d="M 280 {(y0 + y1) / 2 + lift} C 330 {(y0 + y1) / 2 - 18 - lift} 440 {(y0 + y1) / 2 - 18 + lift} 490 {(y0 + y1) / 2 - lift}" fill="none" stroke="{ZARI}" stroke-width="3" stroke-dasharray="10 5" opacity="0.8"/>')
         return f'<g clip-path="url(#t-clip)">{out}</g>'
