@@ -34,7 +34,9 @@ def svg(family, n):
         # the pair one behind the other, toes to the left, larger than they stand on his feet
         defs, one = C.jutti(n)
         defs = C.METAL_DEFS + defs
-        shown = ''.join(f'<g transform="translate({dx} {dy}) scale(0.86) translate(-341 -952)">{one}</g>' for dx, dy in ((6, -13), (-4, 15)))
+        # centred on the shoe itself: a khussa's long toe and pompom reach further out than a jutti's
+        cx, k = (336, 0.76) if C.JUTTIS[n - 1][2] == 'khussa' else (341, 0.86)
+        shown = ''.join(f'<g transform="translate({dx} {dy}) scale({k}) translate(-{cx} -952)">{one}</g>' for dx, dy in ((6, -13), (-4, 15)))
         shown = f'<g clip-path="url(#t-inner)"><ellipse cx="0" cy="34" rx="40" ry="6" fill="#A8124E" opacity="0.15"/>{shown}</g>'
         return kit.doc(SIZE, SIZE, T.card(SIZE, SIZE, shown), T.tile_defs() + R.defs() + defs)
     (cx, cy), k = FRAME[family]
