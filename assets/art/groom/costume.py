@@ -18,11 +18,34 @@ FAMILIES = ('dress', 'safa', 'shoes', 'necklace')
 VARIANTS = 12
 
 # ------------------------------------------------------------------ paints
+# Metal and stones on the hued families (sherwanis, turbans, juttis) are white gold, pearl, silver and
+# diamond. The slider turns colours about the grey axis and keeps each colour's distance from it, so a
+# tone moves by at most about twice that distance: yellow gold (#F4C03E, 84 from grey) turns green, blue
+# and magenta, while these near-greys (at most 8 from grey) move 15 levels or less at any angle and read
+# as the same metal over every colour of cloth. Necklaces are never hued and keep yellow gold.
+EDGE = '#77736A'
+METAL_DEFS = (kit.linear('wg', [(0, '#FFFDF5'), (0.45, '#ECE7DB'), (1, '#A8A396')])
+              + kit.linear('wgH', [(0, '#A8A396'), (0.5, '#FFFDF5'), (1, '#A8A396')], 0, 0, 1, 0)
+              + kit.radial('wgBall', [(0, '#FFFFFF'), (0.45, '#ECE7DB'), (1, '#98938A')], 0.35, 0.3, 0.75)
+              + kit.radial('wgPearl', [(0, '#FFFFFF'), (0.7, '#F5F3EE'), (1, '#CFCBC2')], 0.35, 0.3, 0.8)
+              + kit.radial('diamond', [(0, '#FFFFFF'), (0.5, '#EEF1F5'), (1, '#A9AEB8')], 0.35, 0.3, 0.8))
+ZARI = '#F1ECE0'
+"""the pale zari thread of the sherwanis' and turbans' embroidery"""
+
+
+def _diamond(x, y, r):
+    """a white stone in a white-gold setting, with a glint"""
+    return (f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r + 1.6)}" fill="url(#wg)" stroke="{EDGE}" stroke-width="0.8"/>'
+            f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r)}" fill="url(#diamond)" stroke="#8E929A" stroke-width="0.7"/>'
+            f'<path d="M {_n(x - r * 0.6)} {_n(y)} L {_n(x + r * 0.6)} {_n(y)} M {_n(x)} {_n(y - r * 0.6)} L {_n(x)} {_n(y + r * 0.6)}" stroke="#FFFFFF" stroke-width="0.8"/>'
+            f'<circle cx="{_n(x - r * 0.35)}" cy="{_n(y - r * 0.35)}" r="{_n(max(0.8, r * 0.28))}" fill="#FFFFFF"/>')
+
+
 def _cloth(pid, dark, light, base):
     return kit.linear(pid, [(0, dark), (0.3, light), (0.65, base), (1, dark)], 268, 0, 500, 0, user=True)
 
 
-TRIM = {'gold': ('url(#gold)', '#8A5A10'), 'pearl': ('#FFF8EC', '#B8A27E'), 'silver': ('#EDEDF4', '#8C8CA0')}
+TRIM = {'gold': ('url(#wg)', EDGE), 'pearl': ('url(#wgPearl)', '#A9A59C'), 'silver': ('#EDEDF4', '#8C8CA0')}
 
 
 def _pattern(pid, kind, colour, size=26):
@@ -58,18 +81,18 @@ def _pattern(pid, kind, colour, size=26):
 # the front ('buttons', 'angled' achkan closure, 'jacket' sleeveless over the kurta), the stole
 # (None, 'left' over his left shoulder, 'both' round his neck), a sash at the waist, trim
 SHERWANIS = [
-    ('maroon brocade', ('#5E0A1E', '#B8294A', '#8E1432', '#4A0616'), 'buti', '#F4C03E', 744, 128, 'buttons', 'left', False, 'gold'),
+    ('maroon brocade', ('#5E0A1E', '#B8294A', '#8E1432', '#4A0616'), 'buti', ZARI, 744, 128, 'buttons', 'left', False, 'gold'),
     ('royal blue stripes', ('#0E2A6E', '#3E6AD0', '#1F47A8', '#0A1E52'), 'stripes', '#DDE6FF', 760, 132, 'buttons', None, True, 'silver'),
-    ('emerald paisley', ('#07452A', '#2E9A5E', '#157A45', '#053A22'), 'paisley', '#F4D06E', 744, 128, 'angled', 'left', False, 'gold'),
+    ('emerald paisley', ('#07452A', '#2E9A5E', '#157A45', '#053A22'), 'paisley', ZARI, 744, 128, 'angled', 'left', False, 'gold'),
     ('saffron dots, long', ('#A3440A', '#FFA23A', '#E8741A', '#7A3206'), 'dots', '#FFF1C4', 820, 150, 'buttons', 'both', False, 'gold'),
     ('purple jacket', ('#3E0E5E', '#9050C8', '#6A2A9C', '#2E0846'), 'floral', '#F2C6FF', 700, 112, 'jacket', None, False, 'gold'),
     ('teal achkan', ('#0A4A52', '#2EA6A8', '#137A80', '#073A40'), 'floral', '#F4D06E', 800, 140, 'angled', None, True, 'gold'),
     ('rose pink pearls', ('#8E1A52', '#FF7AB4', '#E0408A', '#6E1040'), 'buti', '#FFFFFF', 744, 128, 'buttons', 'left', False, 'pearl'),
     ('mustard zari', ('#8A5A06', '#F2C43A', '#D69A12', '#6A4404'), 'zari', '#8E1432', 760, 132, 'buttons', None, True, 'gold'),
-    ('indigo velvet', ('#1A0E4E', '#5A46B8', '#30228A', '#120A3A'), 'stripes', '#F4C03E', 800, 140, 'angled', 'both', False, 'gold'),
+    ('indigo velvet', ('#1A0E4E', '#5A46B8', '#30228A', '#120A3A'), 'stripes', ZARI, 800, 140, 'angled', 'both', False, 'gold'),
     ('coral chevrons', ('#9A2E1E', '#FF8A6E', '#E85A40', '#7A2216'), 'chevron', '#FFF1D8', 744, 128, 'jacket', 'left', False, 'silver'),
     ('turquoise checks, long', ('#0A5A6E', '#40C4D8', '#1A94AE', '#084656'), 'checks', '#FFFFFF', 820, 150, 'buttons', None, True, 'pearl'),
-    ('crimson and gold', ('#6E0808', '#E83A2A', '#B81A14', '#520606'), 'paisley', '#F4C03E', 760, 132, 'angled', 'both', True, 'gold'),
+    ('crimson and gold', ('#6E0808', '#E83A2A', '#B81A14', '#520606'), 'paisley', ZARI, 760, 132, 'angled', 'both', True, 'gold'),
 ]
 
 
@@ -104,27 +127,37 @@ def _trim_line(d, trim, width):
 
 def _buttons(points, trim):
     paint, edge = TRIM[trim]
-    return ''.join(f'<circle cx="{_n(x)}" cy="{_n(y)}" r="4.4" fill="{paint if trim != "gold" else "url(#goldBall)"}" stroke="{edge}" stroke-width="1"/>'
+    return ''.join(f'<circle cx="{_n(x)}" cy="{_n(y)}" r="4.4" fill="{paint if trim != "gold" else "url(#wgBall)"}" stroke="{edge}" stroke-width="1"/>'
                    for x, y in points)
+
+
+STOLES = {1: ('#FFC46A', '#D8741E'), 3: ('#FF8AB4', '#B8245E'), 4: ('#D8307A', '#6E0A36'), 7: ('#FFF6E6', '#DCC8A4'),
+          9: ('#FF9AB8', '#C23A6E'), 10: ('#5ACAC4', '#0A6A6A'), 12: ('#FFE07A', '#C88A14'),
+          2: ('#FFFFFF', '#C8CCD8'), 6: ('#FFD86A', '#C8861A'), 8: ('#C2244A', '#6E0A20'), 11: ('#1E3E8E', '#0A1E52')}
+"""each sherwani's stole or sash, in a colour of its own (light on dark cloth, dark on light) so it
+stands out from the coat at every hue"""
 
 
 def sherwani(n):
     name, (dk, lt, bs, ol), motif, mcol, hy, hw, front, stole, sash, trim = SHERWANIS[n - 1]
+    sl, sd = STOLES.get(n, (lt, dk))
     defs = (_cloth('s-cloth', dk, lt, bs) + kit.linear('s-sleeve', [(0, dk), (0.45, lt), (1, bs)], 0, 0, 1, 0) +
-            _pattern('s-motif', motif, mcol) + kit.linear('s-stole', [(0, lt), (1, dk)]) +
-            kit.linear('s-kurta', [(0, '#E8DCC4'), (0.4, '#FFFBF0'), (1, '#E2D4B8')], 300, 0, 470, 0, user=True))
+            _pattern('s-motif', motif, mcol) + kit.linear('s-stole', [(0, sl), (0.5, sd), (1, sl)], 0, 0, 1, 0) +
+            kit.linear('s-kurta', [(0, '#E6E1D6'), (0.4, '#FFFDF7'), (1, '#DED8CB')], 300, 0, 470, 0, user=True))
     outline = sher_path(hy, hw)
     out = f'<path d="{outline}" fill="#3A2010" opacity="0.22" transform="translate(6 10)" filter="url(#soft4)"/>'
     if front == 'jacket':
         # a long cream kurta shows below and inside the open jacket
         kurta = sher_path(hy + 60, hw - 8)
-        out += f'<path d="{kurta}" fill="url(#s-kurta)" stroke="#B8A27E" stroke-width="2.2" stroke-linejoin="round"/>'
+        out += f'<path d="{kurta}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>'
         out += f'<path d="{_hem_line(hy + 60, hw - 8, 6)}" fill="none" stroke="#D9C49C" stroke-width="4"/>'
     out += (f'<path d="{outline}" fill="url(#s-cloth)" stroke="{ol}" stroke-width="2.6" stroke-linejoin="round"/>'
             f'<path d="{outline}" fill="url(#s-motif)" opacity="0.85"/>'
+            # the shade down his left side and the sheen down his right stay inside the coat's outline
+            f'<clipPath id="s-clip"><path d="{outline}"/></clipPath><g clip-path="url(#s-clip)">'
             f'<path d="M 466 340 C 470 420 {_n(384 + hw * 0.8)} {_n(hy - 160)} {_n(384 + hw - 6)} {hy - 4} L {_n(384 + hw - 34)} {hy + 6} '
             f'C {_n(384 + hw * 0.55)} {_n(hy - 140)} 452 460 446 340 Z" fill="{ol}" opacity="0.25" filter="url(#soft4)"/>'
-            f'<path d="M 300 360 C 296 460 {_n(384 - hw * 0.75)} {_n(hy - 150)} {_n(384 - hw + 24)} {hy - 40}" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" opacity="0.28" filter="url(#soft2)"/>')
+            f'<path d="M 310 360 C 306 460 {_n(384 - hw * 0.62)} {_n(hy - 150)} {_n(384 - hw + 44)} {hy - 40}" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" opacity="0.22" filter="url(#soft2)"/></g>')
     if front == 'jacket':
         # the jacket stands open in a narrow V from the chest down, showing the kurta
         v = f'M 384 330 L {_n(384 + 22)} {hy + 12} L {_n(384 - 22)} {hy + 12} Z'
@@ -151,8 +184,8 @@ def sherwani(n):
                   f'<path d="{R.G.SLEEVE_R}" fill="url(#s-motif)" opacity="0.6"/><path d="{R.G.SLEEVE_L}" fill="url(#s-motif)" opacity="0.6"/>'
     else:
         # the kurta's own sleeves (cream), the jacket's armholes trimmed
-        sleeves = f'<path d="{R.G.SLEEVE_R}" fill="url(#s-kurta)" stroke="#B8A27E" stroke-width="2.2" stroke-linejoin="round"/>' \
-                  f'<path d="{R.G.SLEEVE_L}" fill="url(#s-kurta)" stroke="#B8A27E" stroke-width="2.2" stroke-linejoin="round"/>'
+        sleeves = f'<path d="{R.G.SLEEVE_R}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>' \
+                  f'<path d="{R.G.SLEEVE_L}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>'
     out += sleeves
     out += _trim_line('M 258 580 L 290 585', trim, 8) + _trim_line('M 510 580 L 478 585', trim, 8)
     if front == 'jacket':
@@ -165,8 +198,19 @@ def sherwani(n):
     elif stole == 'both':
         d = ('M 330 284 C 312 300 304 330 302 380 C 300 470 298 560 296 640 L 322 646 C 326 560 330 470 336 390 '
              'C 340 340 350 306 368 290 Z')
-        for path in (d, mirror(d, 768)):
-            out += f'<path d="{path}" fill="url(#s-stole)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
+        # a long stole round the neck, its two ends falling down the front: each end folds once along
+        # its length (a lit crease and a shaded underside) and finishes in a trimmed, tasselled edge
+        fold = 'M 346 296 C 330 320 322 360 320 400 C 318 480 314 560 310 640'
+        under = 'M 334 300 C 322 330 318 380 316 420 C 314 500 312 570 318 644'
+        tassels = ''.join(f'<path d="M {298 + i * 5} {639 + i} L {297 + i * 5} {654 + i}"/>' for i in range(6))
+        flip = ' transform="translate(768 0) scale(-1 1)"'
+        for m in (False, True):
+            f = (lambda s: mirror(s, 768)) if m else (lambda s: s)
+            out += (f'<path d="{f(d)}" fill="url(#s-stole)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
+                    f'<path d="{f(under)}" fill="none" stroke="#000000" stroke-width="6" opacity="0.16" stroke-linecap="round" filter="url(#soft2)"/>'
+                    f'<path d="{f(fold)}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.4" stroke-linecap="round"/>'
+                    f'<path d="{f("M 304 600 L 324 604 M 303 616 L 323 620")}" stroke="{TRIM[trim][1]}" stroke-width="1.6" opacity="0.7"/>'
+                    f'<g stroke="{TRIM[trim][1]}" stroke-width="2" stroke-linecap="round"{flip if m else ""}>{tassels}</g>')
         out += _trim_line('M 298 636 L 322 642', trim, 5) + _trim_line('M 470 636 L 446 642', trim, 5)
     collar = ('M 360 268 C 370 276 398 276 408 268 L 410 290 C 398 296 370 296 358 290 Z')
     out += (f'<path d="{collar}" fill="url(#s-cloth)" stroke="{ol}" stroke-width="2"/>'
@@ -180,37 +224,135 @@ DOMES = {
     'tall': 'M 300 152 C 280 114 288 60 324 40 C 356 24 420 26 450 44 C 486 66 492 114 468 152 C 440 132 328 132 300 152 Z',
     'wide': 'M 280 152 C 262 128 266 90 300 72 C 344 52 424 52 468 72 C 504 90 506 128 488 152 C 446 132 322 132 280 152 Z',
     'peaked': 'M 298 152 C 280 124 282 86 306 64 C 330 42 366 36 396 28 C 412 40 446 46 466 62 C 492 88 492 124 470 152 C 440 132 328 132 298 152 Z',
+    # a Rajasthani pagri: the wraps sweep up to a point that leans out over his left brow
+    'pointed': 'M 298 152 C 282 124 284 90 306 68 C 330 48 372 46 408 44 C 436 42 458 40 478 34 C 488 32 492 38 488 48 C 482 66 484 80 478 98 '
+               'C 486 118 484 138 470 152 C 440 132 328 132 298 152 Z',
+    # a small rounded Mysore peta: low, neat, flat-topped, narrower than the others
+    'small': 'M 306 152 C 294 132 294 104 310 88 C 334 68 432 66 458 86 C 476 102 476 132 462 152 C 434 136 334 136 306 152 Z',
 }
-# name, dome, cloth (dark, light, outline), motif and its colour, gem, plume, a pearl string across
-# the dome, the tail (None, 'long', 'short'), a fan of pleats rising at his left
+# name, dome, cloth (dark, light, outline), motif and its colour, brooch stone ('diamond', 'pearl',
+# 'cluster'), plume, a pearl string across the dome, the tail (None, 'long', 'short'), a fan of
+# pleats rising at his left, and the design's own ornament (None; 'sarpech' a jewelled spray with
+# looped pearl strings; 'sehra' strands of jasmine and pearls hanging from the brim by his cheeks;
+# 'crest' the peta's curled flap and broad zari band; 'wraps' crossing folds of a wrapped striped
+# safa; 'turra' crossed front folds under a tall tuft of pearl strings)
 SAFAS = [
-    ('saffron classic', 'round', ('#C0460A', '#FFA53A', '#7A2E06'), 'plain', None, 'emerald', True, False, 'long', False),
-    ('red bandhani', 'round', ('#8E0A14', '#E8303A', '#5E0608'), 'bandhani', '#FFFFFF', 'pearl', False, True, 'long', False),
-    ('pink leheriya', 'tall', ('#A3185A', '#FF6EAE', '#6E0E3C'), 'leheriya', '#FFE36E', 'ruby', True, False, None, False),
-    ('royal blue peta', 'wide', ('#0E2E7A', '#4A7AE0', '#081E52'), 'zari', '#F4D06E', 'ruby', True, True, None, False),
-    ('green with fan', 'round', ('#0A5A30', '#3EBA6E', '#063E20'), 'dots', '#FFF1A8', 'ruby', False, False, 'short', True),
-    ('yellow peaked', 'peaked', ('#B88A06', '#FFE04A', '#7A5A04'), 'stripes', '#E8303A', 'emerald', True, False, 'long', False),
-    ('purple pearls', 'tall', ('#4A1270', '#A45AE0', '#300A4E'), 'plain', None, 'sapphire', False, True, 'short', False),
-    ('orange checks', 'wide', ('#B83A0A', '#FF8A3A', '#7A2606'), 'checks', '#FFF4D0', 'emerald', False, False, 'long', True),
-    ('magenta bandhani', 'peaked', ('#8E0A5E', '#F03AA6', '#5E063E'), 'bandhani', '#FFE36E', 'pearl', True, False, None, False),
-    ('teal leheriya', 'round', ('#0A5A5E', '#3EC0C4', '#063E42'), 'leheriya', '#FFFFFF', 'ruby', True, True, None, False),
-    ('gold zari', 'tall', ('#9A6A0A', '#F6CC5A', '#6A4606'), 'zari', '#8E1432', 'emerald', True, False, 'long', True),
-    ('crimson pleats', 'wide', ('#7A0A20', '#D82A4A', '#520614'), 'stripes', '#F4C03E', 'sapphire', False, False, 'short', False),
+    ('saffron classic', 'round', ('#C0460A', '#FFA53A', '#7A2E06'), 'plain', None, 'diamond', True, False, 'long', False, None),
+    ('red bandhani', 'round', ('#8E0A14', '#E8303A', '#5E0608'), 'bandhani', '#FFFFFF', 'pearl', False, True, 'long', False, None),
+    ('pink leheriya', 'tall', ('#A3185A', '#FF6EAE', '#6E0E3C'), 'leheriya', ZARI, 'cluster', True, False, None, False, None),
+    ('royal blue peta', 'wide', ('#0E2E7A', '#4A7AE0', '#081E52'), 'zari', ZARI, 'cluster', True, True, None, False, None),
+    ('green with fan', 'round', ('#0A5A30', '#3EBA6E', '#063E20'), 'dots', '#FFF1A8', 'cluster', False, False, 'short', True, None),
+    ('yellow pagri', 'pointed', ('#B88A06', '#FFE04A', '#7A5A04'), 'plain', None, 'diamond', False, False, None, False, 'sarpech'),
+    ('purple pearls', 'tall', ('#4A1270', '#A45AE0', '#300A4E'), 'plain', None, 'diamond', False, True, 'short', False, None),
+    ('orange wrapped safa', 'round', ('#B83A0A', '#FF8A3A', '#7A2606'), 'plain', None, 'pearl', False, False, 'long', False, 'wraps'),
+    ('magenta sehra', 'peaked', ('#8E0A5E', '#F03AA6', '#5E063E'), 'bandhani', ZARI, 'pearl', False, False, None, False, 'sehra'),
+    ('teal peta', 'small', ('#0A5A5E', '#3EC0C4', '#063E42'), 'plain', None, 'diamond', False, False, None, False, 'crest'),
+    ('gold zari', 'tall', ('#9A6A0A', '#F6CC5A', '#6A4606'), 'zari', '#8E1432', 'diamond', True, False, 'long', True, None),
+    ('crimson turra', 'wide', ('#7A0A20', '#D82A4A', '#520614'), 'stripes', ZARI, 'cluster', False, False, None, False, 'turra'),
 ]
-GEMS = {'emerald': ('url(#emerald)', '#0C5A37'), 'ruby': ('url(#ruby)', '#6A0A14'),
-        'sapphire': ('url(#s-sapphire)', '#0A1E6A'), 'pearl': ('url(#pearl)', '#B8A27E')}
 
 
 def _gem_defs():
     return kit.radial('s-sapphire', [(0, '#D8E4FF'), (0.4, '#3A62D8'), (1, '#0A1E6A')], 0.35, 0.3, 0.8)
 
 
+def _pearls(d, r=2.8):
+    """a string of pearls along a path"""
+    return (f'<path d="{d}" fill="none" stroke="#A9A59C" stroke-width="{2 * r + 1.2}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#FFFDF8" stroke-width="{2 * r}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>')
+
+
+def _brooch(stone, x=404, y=108):
+    if stone == 'pearl':
+        return (f'<circle cx="{x}" cy="{y}" r="12" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.6"/>'
+                f'<circle cx="{x}" cy="{y}" r="7.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.8"/>'
+                f'<circle cx="{x - 2.5}" cy="{y - 2.5}" r="2" fill="#FFFFFF"/>')
+    s = _diamond(x, y, 7)
+    if stone == 'cluster':
+        s = ''.join(f'<circle cx="{_n(x + 12.5 * math.cos(a))}" cy="{_n(y + 12.5 * math.sin(a))}" r="2.6" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>'
+                    for a in [i * math.pi / 4 for i in range(8)]) + s
+    return s
+
+
+def _ornament(kind, d, ol):
+    """a turban design's own ornament, over its dome (sheet units, before the safa's lift)"""
+    if kind == 'sarpech':
+        # the pagri's wraps sweep from the brim up into its point, each band lit along its top with a
+        # thin red stripe down its middle, under the jewelled spray
+        sweep = ''
+        for i in range(7):
+            y0, y1 = 150 - i * 17, 118 - i * 15
+            sweep += (f'<path d="M 280 {y0} C 340 {y0 - 20} 420 {y1 + 6} 500 {y1 - 30}" fill="none" stroke="{ol}" stroke-width="2" opacity="0.5"/>'
+                      f'<path d="M 280 {y0 - 5} C 340 {y0 - 25} 420 {y1 + 1} 500 {y1 - 35}" fill="none" stroke="#FFFFFF" stroke-width="2.6" opacity="0.4"/>'
+                      f'<path d="M 280 {y0 - 9} C 340 {y0 - 29} 420 {y1 - 3} 500 {y1 - 39}" fill="none" stroke="#E8303A" stroke-width="1.6" opacity="0.75"/>')
+        sweep = f'<g clip-path="url(#t-clip)">{sweep}</g>'
+        # a jewelled spray on the front: a tear-drop of white gold set with stones, three loops of
+        # pearls swinging from it across the brim, and a slim plume leaning with the point
+        loops = ''.join(_pearls(f'M 404 {112 + i * 2} C {380 - i * 6} {134 + i * 7} {336 - i * 4} {136 + i * 6} {306 - i * 2} {124 + i * 4}', 2.4)
+                        for i in range(3))
+        return (sweep + loops + _pearls('M 404 112 C 424 134 452 134 466 122', 2.4)
+                + '<path d="M 404 100 C 392 76 394 50 414 30 C 414 52 418 74 412 100 Z" fill="#FFFBF0" stroke="#BDB8AE" stroke-width="1.4"/>'
+                + '<path d="M 406 96 C 404 74 406 54 412 38" fill="none" stroke="#D8D3C8" stroke-width="1.2"/>'
+                + f'<path d="M 404 82 C 414 90 418 104 414 116 C 410 124 398 124 394 116 C 390 104 394 90 404 82 Z" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.4"/>'
+                + _diamond(404, 106, 5) + _diamond(404, 92, 3) + '<circle cx="404" cy="126" r="3.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>')
+    if kind == 'sehra':
+        # strands of jasmine buds and pearls hang from the brim's ends beside his cheeks, with a short
+        # fringe of pearl drops along the front that stops above his brows
+        strands = ''
+        for x0, side in ((300, -1), (468, 1)):
+            for k in range(4):
+                x = x0 + side * (k * 7 - 4)
+                y1 = 236 + 22 * (k % 2) - 8 * k
+                strands += f'<path d="M {x} 146 L {x + side * 3} {y1}" stroke="#CFCBC2" stroke-width="1.2"/>'
+                strands += ''.join(f'<use xlink:href="#jasmine" transform="translate({_n(x + side * 3 * (yy - 146) / (y1 - 146))} {yy}) scale(0.42)"/>'
+                                   for yy in range(156, y1, 16))
+                strands += f'<circle cx="{x + side * 3}" cy="{y1 + 3}" r="3.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>'
+        fringe = ''.join(f'<path d="M {x} 142 L {x} 147" stroke="#CFCBC2" stroke-width="1"/><circle cx="{x}" cy="{149 + (x % 2)}" r="2.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.5"/>'
+                         for x in range(314, 456, 9))
+        crown = ''.join(f'<use xlink:href="#jasmine" transform="translate({_n(x)} {_n(y)}) scale(0.5)"/>' for x, y in
+                        [(396, 40), (380, 50), (412, 50), (366, 62), (426, 62)])
+        return (strands + fringe + crown
+                + _pearls('M 304 136 C 340 116 428 116 464 136', 2.2))
+    if kind == 'crest':
+        # the peta's broad zari band and the flap that curls up and over at his right temple
+        band = 'M 306 152 C 334 136 434 136 462 152 L 464 132 C 436 116 332 116 304 132 Z'
+        flap = 'M 318 110 C 300 86 304 54 330 40 C 352 30 374 40 376 58 C 364 50 346 52 340 64 C 334 78 340 96 350 104 Z'
+        return (f'<path d="{band}" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.6"/>'
+                + ''.join(f'<path d="M {x} 126 l 6 8 l -6 8 l -6 -8 Z" fill="#FFFFFF" stroke="{EDGE}" stroke-width="0.8"/>' for x in range(320, 452, 16))
+                + f'<path d="{flap}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
+                + f'<path d="M 330 48 C 318 62 320 84 336 100" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.45" stroke-linecap="round"/>'
+                + _pearls('M 340 64 C 346 52 362 48 376 58', 2))
+    if kind == 'wraps':
+        # the long cloth wound round in broad bands that cross at the front, each with a light edge and
+        # a shaded underside, and stripes that follow each band
+        out = ''
+        for i, (y0, y1, tilt) in enumerate(((140, 112, 1), (118, 88, -1), (96, 66, 1), (74, 48, -1))):
+            lift = 14 * tilt
+            band = (f'M 280 {y0 + lift} C 330 {y0 - 18 - lift} 440 {y0 - 18 + lift} 490 {y0 - lift} '
+                    f'L 490 {y1 - lift} C 440 {y1 - 18 + lift} 330 {y1 - 18 - lift} 280 {y1 + lift} Z')
+            out += (f'<path d="{band}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.4"/>'
+                    f'<path d="{band}" fill="{"#FFFFFF" if i % 2 else ol}" opacity="{0.22 if i % 2 else 0.28}"/>'
+                    f'<path d="M 280 {y1 + lift + 4} C 330 {y1 - 14 - lift} 440 {y1 - 14 + lift} 490 {y1 - lift + 4}" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.45"/>'
+                    f'<path d="M 280 {(y0 + y1) / 2 + lift} C 330 {(y0 + y1) / 2 - 18 - lift} 440 {(y0 + y1) / 2 - 18 + lift} 490 {(y0 + y1) / 2 - lift}" fill="none" stroke="{ZARI}" stroke-width="3" stroke-dasharray="10 5" opacity="0.8"/>')
+        return f'<g clip-path="url(#t-clip)">{out}</g>'
+    if kind == 'turra':
+        # the front folds crossing in a V, a white-gold band, and a tall tuft of pearl strings at his left
+        v = ''.join(f'<path d="M {300 + i * 14} {146 - i * 6} C {340 + i * 8} {110 - i * 10} {370 + i * 4} {80 - i * 8} {392 + i * 2} {66 - i * 4}" fill="none" stroke="{ol}" stroke-width="2" opacity="0.5"/>'
+                    f'<path d="M {468 - i * 14} {146 - i * 6} C {428 - i * 8} {110 - i * 10} {398 - i * 4} {80 - i * 8} {376 - i * 2} {66 - i * 4}" fill="none" stroke="{ol}" stroke-width="2" opacity="0.5"/>'
+                    for i in range(4))
+        tuft = ''.join(_pearls(f'M 430 96 C {424 + i * 6} {70 - i * 2} {428 + i * 10} {48 - i * 4} {434 + i * 14} {40 - i * 2}', 2.2) for i in range(4))
+        return (f'<g clip-path="url(#t-clip)">{v}</g>' + tuft
+                + ''.join(f'<circle cx="{434 + i * 14}" cy="{38 - i * 2}" r="3.6" fill="url(#diamond)" stroke="#8E929A" stroke-width="0.6"/>' for i in range(4))
+                + f'<path d="M 424 100 C 430 92 440 92 444 100 L 436 110 Z" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.2"/>')
+    return ''
+
+
 def safa(n):
-    name, dome, (dk, lt, ol), motif, mcol, gem, plume, pearls, tail, fan = SAFAS[n - 1]
+    name, dome, (dk, lt, ol), motif, mcol, gem, plume, pearls, tail, fan, orn = SAFAS[n - 1]
     d = DOMES[dome]
     defs = (kit.linear('t-cloth', [(0, lt), (1, dk)], 300, 30, 470, 150, user=True) + _gem_defs()
             + _pattern('t-motif', motif, mcol or '#FFFFFF', 18))
-    top = {'round': 40, 'tall': 34, 'wide': 62, 'peaked': 30}[dome]
+    top = {'round': 40, 'tall': 34, 'wide': 62, 'peaked': 30, 'pointed': 36, 'small': 74}[dome]
     body = ''
     if tail:
         end = 304 if tail == 'long' else 232
@@ -219,12 +361,16 @@ def safa(n):
         body += (f'<path d="{t}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
                  f'<path d="{t}" fill="url(#t-motif)" opacity="0.8"/>'
                  f'<path d="M 466 150 C 482 172 490 {end - 90} 492 {end - 40}" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.4" stroke-linecap="round"/>')
+        if orn == 'wraps':
+            body += f'<path d="M 482 {end - 70} L 500 {end - 62} M 480 {end - 50} L 500 {end - 42} M 484 {end - 30} L 498 {end - 24}" stroke="{ZARI}" stroke-width="3" opacity="0.8"/>'
     pleats = ''.join(f'<path d="M {280 + i * 4} {150 - i * (150 - top) / 5.5:.0f} C {330 + i * 6} {128 - i * (150 - top) / 5.5:.0f} '
                      f'{420 + i * 4} {120 - i * (150 - top) / 5.8:.0f} {490 - i * 6} {142 - i * (150 - top) / 6:.0f}" '
                      f'fill="none" stroke="{ol}" stroke-width="2.2" opacity="0.45"/>' for i in range(6))
     lights = ''.join(f'<path d="M {296 + i * 4} {138 - i * (150 - top) / 5.5:.0f} C {330 + i * 6} {118 - i * (150 - top) / 5.5:.0f} '
                      f'{400 + i * 4} {110 - i * (150 - top) / 5.8:.0f} {446 - i * 6} {122 - i * (150 - top) / 6:.0f}" '
                      f'fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>' for i in range(5))
+    if orn in ('wraps', 'turra', 'sarpech'):
+        pleats = lights = ''
     body += (f'<path d="{d}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.6" stroke-linejoin="round"/>'
              f'<clipPath id="t-clip"><path d="{d}"/></clipPath>'
              f'<g clip-path="url(#t-clip)"><rect x="250" y="0" width="270" height="170" fill="url(#t-motif)" opacity="0.85"/>{pleats}{lights}'
@@ -233,41 +379,41 @@ def safa(n):
         f_ = 'M 432 96 C 440 70 456 44 482 30 C 488 50 490 76 482 100 C 470 116 446 118 432 96 Z'
         ribs = ''.join(f'<path d="M 440 104 L {456 + i * 7} {40 + i * 10}" stroke="{ol}" stroke-width="1.6" opacity="0.6"/>' for i in range(5))
         body += (f'<path d="{f_}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>{ribs}'
-                 f'<path d="M 482 30 C 488 50 490 76 482 100" fill="none" stroke="url(#gold)" stroke-width="4"/>')
-    brim = 'M 298 148 C 330 128 438 128 470 148' if dome != 'wide' else 'M 282 148 C 326 126 442 126 486 148'
-    body += (f'<path d="{brim}" fill="none" stroke="#8A5A10" stroke-width="9" stroke-linecap="round"/>'
-             f'<path d="{brim}" fill="none" stroke="url(#gold)" stroke-width="6" stroke-linecap="round"/>'
-             f'<path d="{brim}" fill="none" stroke="#FFFDF4" stroke-width="2.6" stroke-dasharray="0 6" stroke-linecap="round" transform="translate(0 -6)"/>')
+                 f'<path d="M 482 30 C 488 50 490 76 482 100" fill="none" stroke="url(#wg)" stroke-width="4"/>')
+    brim = {'wide': 'M 282 148 C 326 126 442 126 486 148', 'small': 'M 306 150 C 334 134 434 134 462 150'}.get(dome, 'M 298 148 C 330 128 438 128 470 148')
+    body += (f'<path d="{brim}" fill="none" stroke="{EDGE}" stroke-width="9" stroke-linecap="round"/>'
+             f'<path d="{brim}" fill="none" stroke="url(#wg)" stroke-width="6" stroke-linecap="round"/>'
+             f'<path d="{brim}" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-dasharray="0 6" stroke-linecap="round" transform="translate(0 -6)"/>')
     if pearls:
-        body += ('<path d="M 304 140 C 340 90 420 84 462 126" fill="none" stroke="#B8A27E" stroke-width="7" stroke-dasharray="0 7" stroke-linecap="round"/>'
-                 '<path d="M 304 140 C 340 90 420 84 462 126" fill="none" stroke="#FFFDF6" stroke-width="5.6" stroke-dasharray="0 7" stroke-linecap="round"/>')
+        body += _pearls('M 304 140 C 340 90 420 84 462 126', 2.8)
     if plume:
         # the feather's tip stays a few rows inside the canvas, so it never meets the screen's top edge
-        body += ('<g transform="translate(0 10)"><path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#FFFBF0" stroke="#C9B79A" stroke-width="1.6"/>'
-                 '<path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#E0C79A" stroke-width="1.4"/>'
-                 '<g fill="none" stroke="#E0C79A" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g></g>')
-    paint, edge = GEMS[gem]
-    body += (f'<circle cx="404" cy="108" r="12" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>'
-             f'<circle cx="404" cy="108" r="6.6" fill="{paint}" stroke="{edge}" stroke-width="0.8"/>'
-             '<circle cx="401.5" cy="105.5" r="1.8" fill="#FFFFFF" opacity="0.85"/>'
-             '<g fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6"><circle cx="404" cy="123" r="2.8"/><circle cx="404" cy="130" r="2.4"/></g>'
-             '<use xlink:href="#twinkle" transform="translate(416 96) scale(0.6)"/>')
+        body += ('<g transform="translate(0 10)"><path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#FFFBF0" stroke="#BDB8AE" stroke-width="1.6"/>'
+                 '<path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#D8D3C8" stroke-width="1.4"/>'
+                 '<g fill="none" stroke="#D8D3C8" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g></g>')
+    body += _ornament(orn, d, ol)
+    if orn not in ('sarpech', 'crest', 'sehra'):
+        body += (_brooch(gem) + '<g fill="url(#wgPearl)" stroke="#BDB8AE" stroke-width="0.6"><circle cx="404" cy="123" r="2.8"/><circle cx="404" cy="130" r="2.4"/></g>'
+                 '<use xlink:href="#twinkle" transform="translate(416 96) scale(0.6)"/>')
+    elif orn == 'crest':
+        body += _brooch(gem, 384, 140)
     return defs, f'<g transform="translate(0 -14)">{body}</g>'
 
 
 # ------------------------------------------------------------------ juttis
-# name, cloth (dark, light, outline), toe ('curl', 'flat', 'big'), decoration, trim
+# name, cloth (dark, light, outline), toe ('curl', 'flat', 'big'; 'mojari' closed and round, 'khussa'
+# pointed with a pompom, or a 'sandal' of straps), decoration, trim
 JUTTIS = [
     ('gold curl', ('#B07A10', '#FFD86A', '#7A5206'), 'curl', 'dots', 'gold'),
-    ('red velvet', ('#7A0A14', '#E0303A', '#520608'), 'curl', 'zari', 'gold'),
+    ('red velvet mojari', ('#7A0A14', '#E0303A', '#520608'), 'mojari', 'zari', 'gold'),
     ('royal blue', ('#0E2A6E', '#4A7AE0', '#081E52'), 'flat', 'flower', 'silver'),
-    ('maroon big curl', ('#5E0A1E', '#B8294A', '#4A0616'), 'big', 'gems', 'gold'),
+    ('tan sandal', ('#6A3A14', '#C4844A', '#4A2608'), 'sandal', 'dots', 'gold'),
     ('green mirrors', ('#0A5A30', '#3EBA6E', '#063E20'), 'curl', 'mirrors', 'silver'),
     ('pink pompoms', ('#A3185A', '#FF6EAE', '#6E0E3C'), 'flat', 'pompom', 'gold'),
     ('saffron', ('#B83A0A', '#FFA23A', '#7A2606'), 'big', 'zari', 'gold'),
     ('purple pearls', ('#4A1270', '#A45AE0', '#300A4E'), 'curl', 'pearls', 'pearl'),
     ('teal flowers', ('#0A5A5E', '#3EC0C4', '#063E42'), 'flat', 'flower', 'gold'),
-    ('crimson gems', ('#6E0808', '#E83A2A', '#520606'), 'curl', 'gems', 'gold'),
+    ('crimson khussa', ('#6E0808', '#E83A2A', '#520606'), 'khussa', 'pompom', 'gold'),
     ('yellow pompoms', ('#B88A06', '#FFE04A', '#7A5A04'), 'big', 'pompom', 'silver'),
     ('indigo zari', ('#1A0E4E', '#5A46B8', '#120A3A'), 'flat', 'dots', 'gold'),
 ]
@@ -275,10 +421,24 @@ JUTTIS = [
 
 def _jutti(toe, deco, ol, trim):
     """his right jutti (the picture's left), sheet units; the left one is its mirror"""
-    tip = {'curl': 'M 300 946 C 294 938 298 930 306 932', 'flat': 'M 300 950 C 296 946 298 942 304 942',
-           'big': 'M 300 946 C 286 934 292 916 308 922'}[toe]
-    shoe = 'M 342 944 C 330 948 312 950 298 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z'
     paint, edge = TRIM[trim]
+    if toe == 'sandal':
+        return _sandal(ol, paint, edge)
+    tip = {'curl': 'M 300 946 C 294 938 298 930 306 932', 'flat': 'M 300 950 C 296 946 298 942 304 942',
+           'big': 'M 300 946 C 286 934 292 916 308 922', 'mojari': '', 'khussa': 'M 288 946 C 284 942 284 936 288 932'}[toe]
+    shoe = {'mojari': 'M 348 938 C 332 938 310 942 300 954 C 294 964 304 974 322 974 L 380 974 C 386 966 386 950 380 936 Z',
+            'khussa': 'M 342 944 C 326 948 306 950 288 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z'}.get(
+        toe, 'M 342 944 C 330 948 312 950 298 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z')
+    if toe == 'mojari':
+        # a closed, rounded toe under a high vamp: the toe cap is its own stitched panel
+        s = (f'<path d="{shoe}" fill="url(#j-cloth)" stroke="{ol}" stroke-width="2" stroke-linejoin="round"/>'
+             f'<path d="M 348 938 C 356 946 370 946 380 936" fill="none" stroke="{edge}" stroke-width="4"/>'
+             f'<path d="M 348 938 C 356 946 370 946 380 936" fill="none" stroke="{paint}" stroke-width="2.6"/>'
+             f'<path d="M 326 942 C 318 952 318 964 324 973" fill="none" stroke="{ol}" stroke-width="2"/>'
+             f'<path d="M 323 943 C 315 953 315 964 321 973" fill="none" stroke="{paint}" stroke-width="1.6" stroke-dasharray="3 2"/>'
+             f'<path d="M 306 950 C 312 946 318 944 322 944" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.5" stroke-linecap="round"/>'
+             f'<path d="M 324 968 C 344 972 362 972 382 968" fill="none" stroke="{paint}" stroke-width="2.4" opacity="0.9"/>')
+        return s + _diamond(308, 960, 2.6) + ''.join(f'<circle cx="{336 + i * 10}" cy="{956 - (i % 2) * 2}" r="2" fill="{paint}" stroke="{edge}" stroke-width="0.5"/>' for i in range(4))
     s = (f'<path d="{shoe}" fill="url(#j-cloth)" stroke="{ol}" stroke-width="2" stroke-linejoin="round"/>'
          f'<path d="M 342 944 C 352 950 370 950 380 942" fill="none" stroke="{edge}" stroke-width="4"/>'
          f'<path d="M 342 944 C 352 950 370 950 380 942" fill="none" stroke="{paint}" stroke-width="2.6"/>'
@@ -291,20 +451,37 @@ def _jutti(toe, deco, ol, trim):
         s += f'<path d="M 308 954 C 326 958 350 958 370 952 M 312 960 C 330 964 352 964 374 958" fill="none" stroke="{paint}" stroke-width="1.8"/>'
     elif deco == 'flower':
         s += ''.join(f'<circle cx="{340 + 5 * math.cos(a):.1f}" cy="{956 + 5 * math.sin(a):.1f}" r="3" fill="{paint}"/>' for a in [i * 1.2566 for i in range(5)])
-        s += '<circle cx="340" cy="956" r="2.4" fill="url(#ruby)"/>'
+        s += _diamond(340, 956, 2)
     elif deco == 'gems':
-        s += '<circle cx="330" cy="956" r="4" fill="url(#emerald)" stroke="#0C5A37" stroke-width="0.8"/><circle cx="348" cy="958" r="3.2" fill="url(#ruby)"/><circle cx="362" cy="956" r="3.2" fill="url(#ruby)"/>'
+        s += _diamond(330, 956, 3.4) + _diamond(348, 958, 2.4) + _diamond(362, 956, 2.4)
     elif deco == 'mirrors':
         s += ''.join(f'<circle cx="{322 + i * 13}" cy="{957}" r="3.6" fill="#F4F6FF" stroke="{paint}" stroke-width="1.4"/>' for i in range(4))
     elif deco == 'pompom':
-        at = {'curl': (306, 930), 'flat': (302, 942), 'big': (308, 920)}[toe]
+        at = {'curl': (306, 930), 'flat': (302, 942), 'big': (308, 920), 'khussa': (288, 928)}[toe]
         s += (f'<circle cx="{at[0]}" cy="{at[1]}" r="7" fill="url(#j-cloth)" stroke="{ol}" stroke-width="1.4"/>'
               f'<circle cx="{at[0] - 2}" cy="{at[1] - 2}" r="2.4" fill="#FFFFFF" opacity="0.6"/>'
               f'<circle cx="340" cy="956" r="3" fill="{paint}"/>')
     elif deco == 'pearls':
-        s += f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#B8A27E" stroke-width="5" stroke-dasharray="0 6" stroke-linecap="round"/>' \
+        s += f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#A9A59C" stroke-width="5" stroke-dasharray="0 6" stroke-linecap="round"/>' \
              f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#FFFDF6" stroke-width="4" stroke-dasharray="0 6" stroke-linecap="round"/>'
     return s
+
+
+def _sandal(ol, paint, edge):
+    """a Peshawari sandal: a thick sole, two broad crossed straps over the instep and a toe loop, with
+    his bare foot showing between them"""
+    sole = 'M 296 966 C 296 960 304 958 314 960 L 382 962 C 388 964 388 972 382 974 L 312 974 C 300 974 296 972 296 966 Z'
+    straps = ('M 318 946 C 330 942 346 946 356 962 L 342 964 C 336 954 328 952 316 956 Z',
+              'M 348 942 C 360 938 374 940 382 946 L 384 962 C 376 954 364 952 352 958 Z')
+    s = (f'<path d="{sole}" fill="url(#j-cloth)" stroke="{ol}" stroke-width="2" stroke-linejoin="round"/>'
+         f'<path d="M 300 970 L 384 970" stroke="{ol}" stroke-width="1.6" opacity="0.6"/>'
+         f'<path d="M 302 964 L 384 966" stroke="{paint}" stroke-width="1.4" stroke-dasharray="2 2"/>')
+    for d in straps:
+        s += (f'<path d="{d}" fill="url(#j-cloth)" stroke="{ol}" stroke-width="1.8" stroke-linejoin="round"/>'
+              f'<path d="{d}" fill="none" stroke="{paint}" stroke-width="1" stroke-dasharray="2 2" opacity="0.9" transform="translate(0.5 0.5)"/>')
+    s += (f'<path d="M 306 952 C 302 956 302 962 308 962" fill="none" stroke="{ol}" stroke-width="3.4" stroke-linecap="round"/>'
+          f'<path d="M 306 952 C 302 956 302 962 308 962" fill="none" stroke="{paint}" stroke-width="1.6" stroke-linecap="round"/>')
+    return s + _diamond(350, 952, 2.4)
 
 
 def jutti(n):
@@ -397,12 +574,22 @@ def necklace(n):
         s = (f'<path d="{_u(90, 34)}" fill="none" stroke="#8A5A10" stroke-width="3"/>'
              + ''.join(f'<circle cx="{x:.1f}" cy="{y + 8:.1f}" r="7" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/><circle cx="{x:.1f}" cy="{y + 8:.1f}" r="3.6" fill="none" stroke="#8A5A10" stroke-width="0.8"/>'
                        for x, y in _along(90, 34, 290, 11)))
-    elif n == 12:  # a long jasmine string with a gold medallion
-        leaves = ''.join(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="7" ry="3.4" fill="#3E9C55" stroke="#1E6B33" stroke-width="0.8" '
-                         f'transform="rotate({30 if i % 2 else -30} {x:.1f} {y:.1f})"/>' for i, (x, y) in enumerate(_along(200, 46, 292, 13)))
-        s = (leaves + _flowers(_along(200, 40, 292, 25), 'jasmine', 0.56)
-             + _flowers([p for i, p in enumerate(_along(200, 40, 292, 25)) if i % 6 == 3], 'rose', 0.5)
-             + _pendant(484, 'url(#emerald)', '#0C5A37', 1.0))
+    elif n == 12:  # a kundan choker: a broad gold collar set with rows of white and ruby stones, pearl drops
+        band = 'M 342 284 C 346 318 364 340 384 344 C 404 340 422 318 426 284 L 414 282 C 410 306 398 322 384 324 C 370 322 358 306 354 282 Z'
+        s = (f'<path d="{band}" fill="#8A5A10" transform="translate(0 2)" opacity="0.5" filter="url(#soft2)"/>'
+             f'<path d="{band}" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.6"/>')
+        for i, (x, y) in enumerate(_along(38, 36, 288, 9)):
+            w = 5.4
+            s += (f'<rect x="{x - w:.1f}" y="{y - w:.1f}" width="{2 * w:.1f}" height="{2 * w:.1f}" rx="1.4" fill="{"url(#ruby)" if i % 2 else "#FFFFFF"}" '
+                  f'stroke="#8A5A10" stroke-width="1" transform="rotate(45 {x:.1f} {y:.1f})"/>'
+                  f'<circle cx="{x - 1.5:.1f}" cy="{y - 1.5:.1f}" r="1.2" fill="#FFFFFF" opacity="0.9"/>'
+                  f'<path d="M {x:.1f} {y + 8:.1f} L {x:.1f} {y + 16:.1f}" stroke="#B8A27E" stroke-width="4" stroke-dasharray="0 5" stroke-linecap="round"/>'
+                  f'<circle cx="{x:.1f}" cy="{y + 20:.1f}" r="3" fill="url(#emerald)" stroke="#0C5A37" stroke-width="0.6"/>')
+        s += (f'<ellipse cx="384" cy="346" rx="12" ry="14" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>'
+              f'<ellipse cx="384" cy="346" rx="7.5" ry="9" fill="url(#ruby)" stroke="#6A0A14" stroke-width="0.8"/>'
+              f'<circle cx="381.5" cy="342" r="1.8" fill="#FFFFFF" opacity="0.9"/>'
+              f'<circle cx="384" cy="366" r="4" fill="url(#pearl)" stroke="#C9B79A" stroke-width="0.6"/>'
+              '<use xlink:href="#twinkle" transform="translate(398 338) scale(0.6)"/>')
     else:
         raise ValueError(f'no necklace {n}')
     return defs, s
@@ -414,7 +601,8 @@ MAKE = {'dress': sherwani, 'safa': safa, 'shoes': shoes, 'necklace': necklace}
 def drawing(family, n):
     if family not in MAKE or not 1 <= n <= VARIANTS:
         raise ValueError(f'no {family} {n}')
-    return MAKE[family](n)
+    defs, body = MAKE[family](n)
+    return METAL_DEFS + defs, body
 
 
 def layer_svg(family, n):

@@ -27,12 +27,30 @@ from fig_paint import P, mirror
 W, H = 768, 1024
 PALG = PAL['groom']
 
-# his hair on the crown when no turban hides it (close-up sheet units): a soft side parting with
-# volume over the forehead; the model's band and temple locks finish it under any turban's brim
-CROWN = ('M 182 352 C 172 220 262 116 386 112 C 506 110 596 214 586 352 C 572 326 548 306 514 300 '
-         'C 470 292 420 294 396 304 C 372 290 318 286 276 298 C 234 310 200 328 182 352 Z')
-CROWN_LOCKS = ('M 396 262 C 430 236 500 236 548 270 M 392 264 C 360 236 300 232 250 262 '
-               'M 300 170 C 340 140 420 136 470 162')
+# his hair on the crown when no turban hides it (close-up sheet units): parted on his right (the
+# picture's left), swept across the forehead in locks whose tips stop above the brows, with a short
+# lock falling the other way at the parting; it covers the model's band and joins its temple locks
+_TIPS = [(580, 352), (532, 338), (472, 330), (412, 324)]
+_DIPS = [(554, 308), (502, 302), (442, 298)]
+
+
+def _crown_path():
+    d = 'M 186 352 C 172 220 262 116 386 112 C 506 110 596 214 586 352 '
+    px, py = _TIPS[0]
+    for (tx, ty), (vx, vy) in zip(_TIPS[1:], _DIPS):
+        # each lock: from the last tip up into the dip, then sweeping down and across to the next tip
+        d += f'C {px - 4} {py - 22} {vx + 12} {vy + 8} {vx} {vy} C {vx - 16} {vy + 6} {tx + 22} {ty - 22} {tx} {ty} '
+        px, py = tx, ty
+    # up to the parting, then two locks falling the other way to the left temple
+    d += ('C 404 308 390 298 372 294 C 356 306 332 320 300 328 C 290 318 278 310 264 308 '
+          'C 254 322 240 334 222 342 C 210 346 196 350 186 352 Z')
+    return d
+
+
+CROWN = _crown_path()
+CROWN_LOCKS = ('M 372 292 C 350 220 358 160 392 128 M 384 290 C 420 240 480 220 546 240 '
+               'M 446 296 C 474 276 514 274 552 300 M 362 290 C 326 256 276 250 232 272 '
+               'M 480 306 C 500 296 524 296 540 312')
 
 
 def defs():
@@ -46,7 +64,8 @@ def doc(body):
 def _crown():
     return P(f'''
   <path d="{CROWN}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.4" stroke-linejoin="round"/>
-  <path d="{CROWN_LOCKS}" fill="none" stroke="@HRS@" stroke-width="3" stroke-linecap="round" opacity="0.55"/>''', PALG)
+  <path d="{CROWN_LOCKS}" fill="none" stroke="@HRS@" stroke-width="3" stroke-linecap="round" opacity="0.55"/>
+  <path d="M 300 170 C 340 140 420 136 470 162" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.18"/>''', PALG)
 
 
 def _kurta():
@@ -63,15 +82,30 @@ def _kurta():
 
 
 def _feet():
-    """bare feet below the churidar's gathers, toes forward"""
-    foot = ('M 338 944 C 326 946 310 950 304 958 C 300 966 308 972 322 972 L 376 972 C 382 966 382 954 378 944 Z')
-    toes = ''.join(f'<circle cx="{310 + i * 7}" cy="{966 - abs(i - 1) * 1.5}" r="3.4" fill="url(#f-hand)" stroke="@SKO@" stroke-width="1"/>' for i in range(4))
-    one = (f'<path d="{foot}" fill="url(#f-hand)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>' + toes)
+    """bare feet below the churidar's gathers, seen from the side with the toes outward: a high instep
+    from the ankle, a rounded heel, the big toe in front with its nail and the small toes behind it,
+    the ankle bone and a soft shade along the sole"""
+    foot = ('M 348 942 C 338 946 326 952 316 956 C 306 958 298 962 298 967 C 298 972 306 974 316 973 '
+            'L 372 973 C 382 973 386 966 384 956 C 383 950 380 944 376 940 Z')
+    one = (f'<path d="{foot}" fill="url(#f-hand)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>'
+           '<g fill="url(#f-hand)" stroke="@SKO@" stroke-width="1.3">'
+           '<ellipse cx="322" cy="969" rx="5" ry="4"/><ellipse cx="314" cy="969.5" rx="5" ry="4"/></g>'
+           '<ellipse cx="305" cy="967" rx="7.5" ry="5.6" fill="url(#f-hand)" stroke="@SKO@" stroke-width="1.5"/>'
+           '<ellipse cx="301.5" cy="965.5" rx="3" ry="2.2" fill="@SKH@" opacity="0.8"/>'
+           '<ellipse cx="372" cy="950" rx="5" ry="4" fill="@SKD@" opacity="0.35"/>'
+           '<path d="M 330 956 C 340 952 352 948 360 946" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
+           '<path d="M 326 972 C 340 970 356 970 378 971" fill="none" stroke="@SKD@" stroke-width="2.4" opacity="0.4" stroke-linecap="round"/>')
     return P(one + f'<g transform="translate(768 0) scale(-1 1)">{one}</g>', PALG)
+
+
+def _hands():
+    """his hands hang from the cuffs as the model's loose fists, turned a little outward so the
+    sherwanis' flaring side panels do not cover their inner half"""
+    return G.FIST.svg((G.AXIS2 - 272, 588), -11, -1, PALG) + G.FIST.svg((272, 588), 11, 1, PALG)
 
 
 def body(eyes):
     """the man under the costume, back to front: legs, feet, kurta, neck, hands, head and hair"""
     back, inner = G.head_pieces(PALG, eyes, big_eyes=True)
     return ('<g id="groom_body">' + P(G._legs(), PALG) + _feet() + G.piece('neck', PALG) + _kurta()
-            + G.piece('hands', PALG) + FB.in_head(back) + FB.in_head(inner) + FB.in_head(_crown()) + '</g>')
+            + _hands() + FB.in_head(back) + FB.in_head(inner) + FB.in_head(_crown()) + '</g>')

@@ -120,17 +120,63 @@ def courtyard():
     return defs, body
 
 
+def _haveli(x, y, w, flip):
+    """a painted town house at night, its wall from y to the street (880): a crenellated parapet with a
+    small domed kiosk, a shaded cornice (chhajja) under it, a carved jharokha balcony with a dome, rows
+    of arched windows lit from inside, and a lit doorway"""
+    x1 = x + w
+    merlons = ''.join(f'<rect x="{mx:.0f}" y="{y - 18}" width="12" height="18" rx="3" fill="url(#r-house)" stroke="#7A3214" stroke-width="2"/>'
+                      for mx in [x + 6 + i * 20 for i in range(int((w - 12) / 20) + 1)])
+    kx = x + w * (0.72 if not flip else 0.28)
+    kiosk = (f'<rect x="{kx - 16:.0f}" y="{y - 58}" width="32" height="40" fill="#E8874A" stroke="#7A3214" stroke-width="2"/>'
+             f'<path d="M {kx - 10:.0f} {y - 18} L {kx - 10:.0f} {y - 44} C {kx - 10:.0f} {y - 52} {kx + 10:.0f} {y - 52} {kx + 10:.0f} {y - 44} L {kx + 10:.0f} {y - 18} Z" fill="#FFD27A"/>'
+             f'<path d="M {kx - 22:.0f} {y - 58} L {kx + 22:.0f} {y - 58} L {kx + 16:.0f} {y - 64} L {kx - 16:.0f} {y - 64} Z" fill="#C8602A" stroke="#7A3214" stroke-width="2"/>'
+             f'<path d="M {kx - 15:.0f} {y - 64} C {kx - 15:.0f} {y - 84} {kx:.0f} {y - 90} {kx:.0f} {y - 92} C {kx:.0f} {y - 90} {kx + 15:.0f} {y - 84} {kx + 15:.0f} {y - 64} Z" fill="#F4A45A" stroke="#7A3214" stroke-width="2"/>'
+             f'<circle cx="{kx:.0f}" cy="{y - 95}" r="3.5" fill="url(#gold)"/>')
+    wall = (f'<rect x="{x}" y="{y}" width="{w}" height="{880 - y}" fill="url(#r-house)" stroke="#7A3214" stroke-width="3"/>'
+            f'<rect x="{x}" y="{y}" width="{w}" height="{880 - y}" fill="url(#r-houseShade)"/>')
+    cornice = (f'<path d="M {x - 8} {y + 4} L {x1 + 8} {y + 4} L {x1 + 2} {y + 16} L {x - 2} {y + 16} Z" fill="#C8602A" stroke="#7A3214" stroke-width="2"/>'
+               f'<rect x="{x}" y="{y + 16}" width="{w}" height="8" fill="#3A1420" opacity="0.35"/>'
+               + ''.join(f'<path d="M {bx:.0f} {y + 16} l 4 7 l 4 -7" fill="none" stroke="#7A3214" stroke-width="1.4"/>' for bx in range(x + 4, x1 - 6, 12)))
+    wins = ''
+    rows = [y + 60 + 110 * i for i in range(int((880 - y - 150) / 110) + 1)]
+    cols = [x + w * f for f in ((0.22, 0.5, 0.78) if w > 140 else (0.3, 0.7))]
+    jx = cols[len(cols) // 2] if len(cols) == 3 else cols[0 if flip else 1]
+    for ry in rows:
+        for cx in cols:
+            if cx == jx and ry == rows[0]:
+                continue
+            wins += (f'<path d="M {cx - 12:.0f} {ry + 40} L {cx - 12:.0f} {ry + 10} C {cx - 12:.0f} {ry - 2} {cx + 12:.0f} {ry - 2} {cx + 12:.0f} {ry + 10} L {cx + 12:.0f} {ry + 40} Z" '
+                     f'fill="url(#r-lit)" stroke="#7A3214" stroke-width="2.4"/>'
+                     f'<path d="M {cx:.0f} {ry + 3} L {cx:.0f} {ry + 40} M {cx - 12:.0f} {ry + 20} L {cx + 12:.0f} {ry + 20}" stroke="#B8602A" stroke-width="1.6"/>'
+                     f'<path d="M {cx - 16:.0f} {ry + 42} L {cx + 16:.0f} {ry + 42}" stroke="#7A3214" stroke-width="4" stroke-linecap="round"/>')
+    jy = rows[0] + 30
+    jharokha = (f'<ellipse cx="{jx:.0f}" cy="{jy + 20}" rx="36" ry="30" fill="#FFE27A" opacity="0.35" filter="url(#soft8)"/>'
+                f'<path d="M {jx - 26:.0f} {jy - 20} C {jx - 26:.0f} {jy - 44} {jx:.0f} {jy - 56} {jx:.0f} {jy - 58} C {jx:.0f} {jy - 56} {jx + 26:.0f} {jy - 44} {jx + 26:.0f} {jy - 20} Z" fill="#F4A45A" stroke="#7A3214" stroke-width="2"/>'
+                f'<circle cx="{jx:.0f}" cy="{jy - 61}" r="3.5" fill="url(#gold)"/>'
+                f'<path d="M {jx - 32:.0f} {jy - 20} L {jx + 32:.0f} {jy - 20} L {jx + 26:.0f} {jy - 12} L {jx - 26:.0f} {jy - 12} Z" fill="#C8602A" stroke="#7A3214" stroke-width="2"/>'
+                f'<rect x="{jx - 24:.0f}" y="{jy - 12}" width="48" height="36" fill="url(#r-lit)" stroke="#7A3214" stroke-width="2"/>'
+                f'<path d="M {jx - 8:.0f} {jy - 12} L {jx - 8:.0f} {jy + 24} M {jx + 8:.0f} {jy - 12} L {jx + 8:.0f} {jy + 24}" stroke="#7A3214" stroke-width="3"/>'
+                f'<path d="M {jx - 30:.0f} {jy + 24} L {jx + 30:.0f} {jy + 24} L {jx + 20:.0f} {jy + 42} L {jx - 20:.0f} {jy + 42} Z" fill="#E8874A" stroke="#7A3214" stroke-width="2"/>'
+                + ''.join(f'<circle cx="{jx - 15 + i * 10:.0f}" cy="{jy + 46}" r="3" fill="#C8602A"/>' for i in range(4)))
+    dx = x + w * (0.5 if w <= 140 else (0.78 if not flip else 0.22))
+    door = (f'<path d="M {dx - 18:.0f} 880 L {dx - 18:.0f} 836 C {dx - 18:.0f} 816 {dx + 18:.0f} 816 {dx + 18:.0f} 836 L {dx + 18:.0f} 880 Z" fill="url(#r-lit)" stroke="#7A3214" stroke-width="3"/>'
+            f'<path d="M {dx:.0f} 826 L {dx:.0f} 880" stroke="#B8602A" stroke-width="2"/>')
+    return kiosk + merlons + wall + cornice + wins + jharokha + door
+
+
 def baraat():
     defs = (kit.linear('r-sky', [(0, '#2A0E5E'), (0.6, '#7A2A8E'), (1, '#D85A8A')]) +
             kit.linear('r-street', [(0, '#6A3A5A'), (1, '#3A1A30')]) +
             kit.radial('r-glow', [(0, '#FFE8C4', 0.85), (1, '#FFE8C4', 0)], 0.5, 0.5, 0.5) +
-            kit.linear('r-house', [(0, '#F4A45A'), (1, '#C8602A')]))
+            kit.linear('r-house', [(0, '#F4A45A'), (1, '#C8602A')]) +
+            kit.linear('r-houseShade', [(0, '#2A0E3E', 0), (1, '#2A0E3E', 0.45)]) +
+            kit.radial('r-lit', [(0, '#FFF6C8'), (0.6, '#FFD25A'), (1, '#F0962A')], 0.5, 0.6, 0.7))
     rnd = random.Random(5)
     stars = ''.join(f'<circle cx="{rnd.uniform(0, 768):.0f}" cy="{rnd.uniform(0, 500):.0f}" r="{rnd.uniform(0.8, 2.2):.1f}" '
                     f'fill="#FFFFFF" opacity="{rnd.uniform(0.5, 1):.2f}"/>' for _ in range(70))
-    houses = ''.join(f'<path d="M {x} 880 L {x} {y} L {x + w / 2} {y - 40} L {x + w} {y} L {x + w} 880 Z" fill="url(#r-house)" stroke="#7A3214" stroke-width="3"/>'
-                     f'<rect x="{x + w * 0.3}" y="{y + 40}" width="{w * 0.4}" height="60" rx="20" fill="#FFE27A" opacity="0.85"/>'
-                     for x, y, w in ((-20, 520, 150), (100, 600, 110), (560, 600, 110), (650, 520, 150)))
+    houses = ''.join(_haveli(x, y, w, flip) for x, y, w, flip in ((-30, 500, 170, False), (104, 600, 112, False),
+                                                                    (552, 600, 112, True), (628, 500, 170, True)))
     body = f'''
   <rect width="{W}" height="{H}" fill="url(#r-sky)"/>
   {stars}
@@ -149,13 +195,31 @@ def baraat():
 
 
 def _chhatri(x, y, s, flip=False):
-    """a domed pavilion on four slim pillars standing on a plinth"""
+    """a domed pavilion of sandstone: a stepped plinth, four pillars with capitals, a deep sloping eave
+    (chhajja) that throws a shadow on the pillars, a drum, a shaded dome with a lotus crown and a gold
+    finial; lit from the left like the rest of the scene"""
+    pillars = ''.join(f'<rect x="{px - 6}" y="-146" width="12" height="140" fill="url(#r-pillar)" stroke="#9A6A3A" stroke-width="2"/>'
+                      f'<rect x="{px - 10}" y="-150" width="20" height="8" rx="2" fill="#F4D6B0" stroke="#9A6A3A" stroke-width="1.6"/>'
+                      f'<rect x="{px - 9}" y="-10" width="18" height="8" rx="2" fill="#F4D6B0" stroke="#9A6A3A" stroke-width="1.6"/>'
+                      for px in (-70, -24, 24, 70))
+    arches = ''.join(f'<path d="M {a} -6 L {a} -110 C {a} -134 {b} -134 {b} -110 L {b} -6 Z" fill="#6A3A2A" opacity="0.35"/>'
+                     for a, b in ((-64, -30), (-18, 18), (30, 64)))
     return (f'<g transform="translate({x} {y}) scale({-s if flip else s} {s})">'
-            '<path d="M -90 0 L 90 0 L 80 30 L -80 30 Z" fill="#F4D6B0" stroke="#B8875A" stroke-width="3"/>'
-            + ''.join(f'<rect x="{px - 6}" y="-150" width="12" height="150" fill="#FBE6C8" stroke="#B8875A" stroke-width="2"/>' for px in (-70, -24, 24, 70)) +
-            '<path d="M -96 -150 L 96 -150 L 84 -170 L -84 -170 Z" fill="#F4D6B0" stroke="#B8875A" stroke-width="3"/>'
-            '<path d="M -76 -170 C -76 -240 -30 -272 0 -280 C 30 -272 76 -240 76 -170 Z" fill="#FBE6C8" stroke="#B8875A" stroke-width="3"/>'
-            '<path d="M 0 -280 L 0 -304" stroke="url(#gold)" stroke-width="6"/><circle cx="0" cy="-308" r="7" fill="url(#gold)"/>'
+            '<path d="M -104 44 L 104 44 L 98 30 L -98 30 Z" fill="#D8AE7A" stroke="#9A6A3A" stroke-width="2.5"/>'
+            '<path d="M -92 30 L 92 30 L 86 14 L -86 14 Z" fill="#EAC898" stroke="#9A6A3A" stroke-width="2.5"/>'
+            '<path d="M -84 14 L 84 14 L 80 0 L -80 0 Z" fill="#F4D6B0" stroke="#9A6A3A" stroke-width="2.5"/>'
+            '<path d="M -100 44 L 104 44 L 104 52 L -100 52 Z" fill="#3A2A12" opacity="0.25"/>'
+            + arches + pillars +
+            '<path d="M -80 -150 L 80 -150 L 80 -136 L -80 -136 Z" fill="#3A2A12" opacity="0.3"/>'
+            '<path d="M -112 -150 L 112 -150 L 86 -176 L -86 -176 Z" fill="url(#r-eave)" stroke="#9A6A3A" stroke-width="2.5"/>'
+            + ''.join(f'<path d="M {bx} -150 L {bx} -144" stroke="#9A6A3A" stroke-width="2"/>' for bx in range(-104, 110, 16)) +
+            '<rect x="-70" y="-192" width="140" height="16" fill="#F4D6B0" stroke="#9A6A3A" stroke-width="2.5"/>'
+            + ''.join(f'<rect x="{bx}" y="-188" width="8" height="8" rx="2" fill="#D8AE7A"/>' for bx in range(-62, 64, 16)) +
+            '<path d="M -66 -192 C -66 -250 -28 -280 0 -288 C 28 -280 66 -250 66 -192 Z" fill="url(#r-dome)" stroke="#9A6A3A" stroke-width="3"/>'
+            '<path d="M -40 -210 C -40 -246 -20 -266 -6 -274" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.45"/>'
+            + ''.join(f'<path d="M {lx} -192 C {lx * 0.8:.0f} -236 {lx * 0.4:.0f} -270 0 -288" fill="none" stroke="#B8875A" stroke-width="1.6" opacity="0.6"/>' for lx in (-44, -18, 18, 44)) +
+            '<path d="M -18 -284 C -12 -298 12 -298 18 -284 Z" fill="#F4D6B0" stroke="#9A6A3A" stroke-width="2"/>'
+            '<path d="M 0 -294 L 0 -316" stroke="url(#gold)" stroke-width="5"/><circle cx="0" cy="-306" r="5" fill="url(#gold)"/><circle cx="0" cy="-320" r="4" fill="url(#gold)"/>'
             '</g>')
 
 
@@ -165,7 +229,10 @@ def lakeside():
             kit.radial('r-sun', [(0, '#FFFBE0'), (0.5, '#FFE27A'), (1, '#FFB45A', 0)], 0.5, 0.5, 0.5) +
             kit.radial('r-glow', [(0, '#FFF4DC', 0.8), (1, '#FFF4DC', 0)], 0.5, 0.5, 0.5) +
             kit.linear('r-bank', [(0, '#8A6A3A'), (1, '#5E4422')]) +
-            kit.linear('r-step', [(0, '#F4D09A'), (1, '#C99A62')]))
+            kit.linear('r-step', [(0, '#F4D09A'), (1, '#C99A62')]) +
+            kit.linear('r-pillar', [(0, '#FFF2DC'), (0.5, '#F4D6B0'), (1, '#C99A62')], 0, 0, 1, 0) +
+            kit.linear('r-eave', [(0, '#F8E0BC'), (1, '#C99A62')]) +
+            kit.radial('r-dome', [(0, '#FFF6E4'), (0.55, '#F4D6B0'), (1, '#C08A52')], 0.3, 0.3, 0.85))
     ripples = ''.join(f'<path d="M {x} {y} L {x + w} {y}" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
                       for x, y, w in ((140, 700, 90), (500, 730, 120), (260, 790, 140), (80, 850, 100), (560, 880, 120)))
     pads = ''.join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.35:.0f}" fill="#3E9C55" stroke="#1E6B33" stroke-width="2"/>'
