@@ -136,6 +136,30 @@ TEST_F(RingWear, ANewPlayerPutsOnBothRingsAndTheCoupleComesIn) {
 
 // The swipe onto the bride's finger, on a window 800 wide (so 5 % is exactly 40 points): only the
 // horizontal travel counts, strictly more than 5 % leftward succeeds, the other way disarms.
+// A ring let go where a child puts it, held 50 above the finger: on the finger's outer part or just
+// past its tip it is taken; on the back of the hand, or above the finger, it goes back to its plate.
+TEST_F(RingWear, ARingBroughtOntoTheFingerIsTakenToo) {
+    const struct {
+        eng::Vec2 ringAt; // where the held ring is let go (the finger 50 below it)
+        bool taken;
+    } cases[] = {
+        {{400, 510}, true},  // the spot itself, past the fingertip
+        {{320, 505}, true},  // on the finger, between its seat and tip
+        {{480, 530}, true},  // well past the tip
+        {{200, 505}, false}, // the back of the hand
+        {{330, 600}, false}, // above the finger
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ringAt.x << "," << c.ringAt.y);
+        auto* l = enter();
+        st().seconds(1.6f);
+        ASSERT_EQ(l->step(), 1);
+        player->dragRing(at(570, 250), {at(c.ringAt.x, c.ringAt.y - 50)});
+        EXPECT_EQ(l->step(), c.taken ? 2 : 1);
+        EXPECT_NEAR(design(l->ring(0)).x, c.taken ? 400 : 570, 0.5f);
+    }
+}
+
 TEST_F(RingWear, TheSwipeIsJudgedByItsHorizontalTravel) {
     struct Case {
         const char* what;

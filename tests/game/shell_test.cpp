@@ -65,6 +65,13 @@ TEST_F(Launch, AFirstLaunchKilledWhileSavingIsAFirstLaunchAgain) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // The kill is the default action of the signal; a Java VM started earlier in this process
+            // (the bridge's tests) leaves it ignored, and the write would then just fail.
+            std::signal(SIGXFSZ, SIG_DFL);
+            sigset_t xfsz;
+            sigemptyset(&xfsz);
+            sigaddset(&xfsz, SIGXFSZ);
+            sigprocmask(SIG_UNBLOCK, &xfsz, nullptr);
             const rlimit noCore{0, 0}, small{limit, limit};
             setrlimit(RLIMIT_CORE, &noCore);
             setrlimit(RLIMIT_FSIZE, &small);

@@ -9,9 +9,10 @@ mandap behind them. The geometry lines up with the level's table (game/levels/ri
 - RW_Man1 (520 x 300, centre at game (630, 512)): the groom's right hand from the right edge, a gold
   kada at the bare wrist, his ivory kurta cuff beyond the screen's edge (game x 780), pointing left. Ring finger along picture y 192 (game 470), seat x 130 (game 500),
   tip x 60 (game 430), drop spot at game 420 just past it.
-- RW_Plate (380 x 170, centre line y 85): a gold thali seen from the front with a red cloth, petals,
-  a kumkum bowl and a diya; its little velvet cushion holds the ring at picture (182, 35), 198 from
-  the right edge and 50 above the centre line (the groom's copy is mirrored: 198 from the left).
+- RW_Plate (380 x 220, centre line y 110): a gold thali seen from the front with a red cloth, petals,
+  a kumkum bowl and a diya, its dish in the canvas's top part (rim y 15-135); its little velvet
+  cushion sits inside the dish, 45 % down it, and holds the ring at picture (182, 60), 198 from the
+  right edge and 50 above the centre line (the groom's copy is mirrored: 198 from the left).
 - the rings: 1 held up and worn (upright: the band crossing the finger, as tall as it, the stone on
   top; canvas centre on the finger's axis at the seat), 2 lying on the
   cushion (flat); the bride's with a big pink stone, the groom's a broad band with a small diamond.
@@ -30,21 +31,49 @@ from fig_looks import SKIN
 from fig_paint import GOLD_DEFS, MARIGOLDS
 
 HENNA = '#8A2E12'
+PLATE = (380, 220)
 
 
-def _finger(x0, y, length, width, tip_round=0.5):
-    """a finger along y from x0 (its knuckle) for length to the right: a capsule slightly thinner at the tip"""
-    w0, w1 = width / 2, width * 0.42
+def _finger(x0, y, length, width, taper=0.76):
+    """a finger along y from x0 (its knuckle) for length to the right: it narrows to taper times its
+    width at the rounded tip"""
+    w0, w1 = width / 2, width * taper / 2
     x1 = x0 + length
-    return (f'M {x0} {y - w0} C {x0 + length * 0.4:.1f} {y - w0 * 1.04:.1f} {x1 - w1 * 2:.1f} {y - w1:.1f} {x1 - w1:.1f} {y - w1:.1f} '
+    return (f'M {x0} {y - w0} C {x0 + length * 0.45:.1f} {y - w0 * 0.98:.1f} {x1 - w1 * 2.2:.1f} {y - w1 * 1.04:.1f} {x1 - w1:.1f} {y - w1:.1f} '
             f'A {w1:.1f} {w1:.1f} 0 0 1 {x1 - w1:.1f} {y + w1:.1f} '
-            f'C {x1 - w1 * 2:.1f} {y + w1:.1f} {x0 + length * 0.4:.1f} {y + w0 * 1.04:.1f} {x0} {y + w0} Z')
+            f'C {x1 - w1 * 2.2:.1f} {y + w1 * 1.04:.1f} {x0 + length * 0.45:.1f} {y + w0 * 0.98:.1f} {x0} {y + w0} Z')
 
 
-def _nail(x1, y, width, colour):
-    w = width * 0.3
-    return (f'<ellipse cx="{x1 - w * 1.5:.1f}" cy="{y}" rx="{w * 1.25:.1f}" ry="{w:.1f}" fill="{colour}" opacity="0.9"/>'
-            f'<ellipse cx="{x1 - w * 1.8:.1f}" cy="{y - w * 0.4:.1f}" rx="{w * 0.5:.1f}" ry="{w * 0.22:.1f}" fill="#FFFFFF" opacity="0.6"/>')
+def _half_width(width, at, taper=0.76):
+    """the finger's half width at a share of its length from the knuckle (0) to the tip (1)"""
+    return width / 2 * (1 - (1 - taper) * at)
+
+
+def _nail(x1, y, width, colour, outline, taper=0.76):
+    """the nail on the back of a fingertip at x1: its free edge follows the tip, its cuticle curves
+    back towards the knuckle"""
+    w1 = width * taper / 2
+    h, length = w1 * 0.7, width * 0.62
+    xa, xb = x1 - length, x1 - w1 * 0.45
+    return (f'<path d="M {xa:.1f} {y - h:.1f} L {xb:.1f} {y - h:.1f} A {h:.1f} {h:.1f} 0 0 1 {xb:.1f} {y + h:.1f} '
+            f'L {xa:.1f} {y + h:.1f} Q {xa - h * 0.7:.1f} {y:.1f} {xa:.1f} {y - h:.1f} Z" fill="{colour}" stroke="{outline}" stroke-width="1.1"/>'
+            f'<path d="M {xb + h * 0.35:.1f} {y - h * 0.75:.1f} A {h * 0.9:.1f} {h * 0.9:.1f} 0 0 1 {xb + h * 0.35:.1f} {y + h * 0.75:.1f}" '
+            f'fill="none" stroke="#FFFFFF" stroke-width="1.6" opacity="0.75"/>'
+            f'<path d="M {xa + length * 0.25:.1f} {y - h * 0.45:.1f} L {xb - h * 0.2:.1f} {y - h * 0.45:.1f}" stroke="#FFFFFF" '
+            f'stroke-width="{h * 0.35:.1f}" stroke-linecap="round" opacity="0.55"/>')
+
+
+def _creases(k, tip, dy, w, colour):
+    """the wrinkles across the back of a finger at its two joints"""
+    out = ''
+    for at, n in ((0.6, 3), (0.83, 2)):
+        x = k + (tip - k) * at
+        half = _half_width(w, at) * 0.55
+        for i in range(n):
+            cx = x + (i - (n - 1) / 2) * 3.2
+            out += (f'<path d="M {cx - 1.5:.1f} {dy - half:.1f} Q {cx + 1.8:.1f} {dy:.1f} {cx - 1.5:.1f} {dy + half:.1f}" '
+                    f'fill="none" stroke="{colour}" stroke-width="1.2" stroke-linecap="round" opacity="{0.55 - i * 0.08:.2f}"/>')
+    return out
 
 
 def hand(who):
@@ -53,37 +82,50 @@ def hand(who):
     sk = SKIN[1] if who == 'bride' else SKIN['groom']
     fw = 27 if who == 'bride' else 33
     defs = (kit.linear(f'h-skin', [(0, sk['SKL']), (0.5, sk['SKB']), (1, sk['SKS'])], 0, 0, 0, 1) +
-            kit.linear(f'h-arm', [(0, sk['SKL']), (0.45, sk['SKB']), (1, sk['SKS'])], 0, 0, 0, 1))
-    # (offset of the axis, knuckle x, tip x, width) for thumb side to little finger
+            kit.linear(f'h-arm', [(0, sk['SKL']), (0.45, sk['SKB']), (1, sk['SKS'])], 0, 0, 0, 1) +
+            kit.blur('h-soft', 3))
+    # (offset of the axis, knuckle x, tip x, width, turn) for thumb side to little finger
     fingers = [(-60, -165, -22, fw * 0.98, -5), (-30, -160, 8, fw * 1.02, -2), (0, -160, 0, fw, 0), (28, -150, -40, fw * 0.88, 6)]
     body = ''
-    # arm and the back of the hand
-    arm = f'M -560 -70 C -420 -72 -330 -74 -250 -70 L -250 50 C -330 56 -420 58 -560 60 Z'
-    back = ('M -262 -66 C -230 -82 -190 -86 -160 -80 L -150 -76 C -140 -50 -140 30 -146 44 '
-            'C -180 52 -220 54 -262 50 Z')
-    thumb = 'M -240 -70 C -220 -100 -190 -112 -150 -112 C -130 -112 -126 -96 -140 -90 C -170 -86 -196 -76 -210 -60 Z'
-    body += f'<path d="{arm}" fill="url(#h-arm)" stroke="{sk["SKO"]}" stroke-width="2.2"/>'
-    body += f'<path d="{thumb}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2"/>'
+    # the forearm, the wrist and the back of the hand in one outline: narrow at the wrist, widening to
+    # the knuckles, whose line bows out a little where each finger starts
+    back = ('M -560 -70 C -440 -71 -330 -70 -272 -62 C -240 -70 -200 -84 -168 -86 '
+            'C -151 -84 -143 -74 -144 -62 C -140 -50 -142 -40 -142 -31 C -139 -20 -141 -8 -141 0 '
+            'C -139 12 -141 22 -143 30 C -142 40 -145 46 -152 48 '
+            'C -190 56 -236 54 -272 46 C -330 54 -440 58 -560 60 Z')
+    thumb = ('M -246 -68 C -226 -96 -196 -110 -160 -113 C -140 -115 -128 -106 -131 -97 '
+             'C -134 -89 -146 -87 -160 -86 C -186 -82 -204 -74 -214 -58 Z')
+    body += f'<path d="{thumb}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2" stroke-linejoin="round"/>'
+    body += _nail(-129, -101, 25, '#E0305A' if who == 'bride' else '#F6D3C4', sk['SKO'])
+    body += f'<path d="M -168 -108 Q -164 -100 -168 -92" fill="none" stroke="{sk["SKO"]}" stroke-width="1.2" opacity="0.5"/>'
     for dy, k, tip, w, turn in fingers:
         henna = ''
         if who == 'bride':
             # a filled henna cap on the fingertip, two bands below it and a little vine of leaves
             leaves = ''.join(f'<path d="M {x} {dy} q 5 -6 10 0 q -5 6 -10 0 Z" fill="{HENNA}" opacity="0.85"/>'
                              for x in range(k + 22, tip - 40, 16))
-            henna = (f'<path d="{_finger(tip - 20, dy, 20, w * 0.9)}" fill="{HENNA}" opacity="0.85"/>'
+            henna = (f'<path d="{_finger(tip - 20, dy, 20, w * 0.8, 0.95)}" fill="{HENNA}" opacity="0.85"/>'
                      f'<g fill="none" stroke="{HENNA}" stroke-width="2" stroke-linecap="round" opacity="0.9">'
                      f'<path d="M {k + 14} {dy} L {tip - 36} {dy}"/>'
-                     f'<path d="M {tip - 27} {dy - w * 0.32:.1f} L {tip - 27} {dy + w * 0.32:.1f} M {tip - 32} {dy - w * 0.34:.1f} L {tip - 32} {dy + w * 0.34:.1f}"/></g>'
+                     f'<path d="M {tip - 27} {dy - w * 0.3:.1f} L {tip - 27} {dy + w * 0.3:.1f} M {tip - 32} {dy - w * 0.32:.1f} L {tip - 32} {dy + w * 0.32:.1f}"/></g>'
                      + leaves)
         body += (f'<g transform="rotate({turn} {k} {dy})">'
                  f'<path d="{_finger(k, dy, tip - k, w)}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2" stroke-linejoin="round"/>'
-                 f'<path d="M {k + 6} {dy + w * 0.3:.1f} L {tip - w * 0.6:.1f} {dy + w * 0.22:.1f}" stroke="{sk["SKS"]}" stroke-width="{w * 0.18:.1f}" stroke-linecap="round" opacity="0.45"/>'
-                 f'<path d="M {k + 6} {dy - w * 0.22:.1f} L {tip - w * 0.8:.1f} {dy - w * 0.18:.1f}" stroke="#FFFFFF" stroke-width="{w * 0.12:.1f}" stroke-linecap="round" opacity="0.35"/>'
-                 f'<path d="M {(k + tip) / 2 - 6} {dy - w * 0.3:.1f} C {(k + tip) / 2} {dy - w * 0.1:.1f} {(k + tip) / 2} {dy + w * 0.1:.1f} {(k + tip) / 2 - 6} {dy + w * 0.3:.1f}" fill="none" stroke="{sk["SKO"]}" stroke-width="1.4" opacity="0.5"/>'
-                 + henna + _nail(tip, dy, w, '#E0305A' if who == 'bride' else sk['SKH']) + '</g>')
-    body += f'<path d="{back}" fill="url(#h-skin)" stroke="{sk["SKO"]}" stroke-width="2" stroke-linejoin="round"/>'
-    body += f'<path d="M -160 -80 C -150 -40 -150 20 -150 44" fill="none" stroke="url(#h-skin)" stroke-width="8"/>'
-    body += ''.join(f'<path d="M -166 {dy - 8} C -160 {dy - 4} -160 {dy + 4} -166 {dy + 8}" fill="none" stroke="{sk["SKO"]}" stroke-width="1.2" opacity="0.45"/>' for dy, *_ in fingers[1:])
+                 f'<path d="M {k + 6} {dy + w * 0.3:.1f} L {tip - w * 0.6:.1f} {dy + w * 0.2:.1f}" stroke="{sk["SKS"]}" stroke-width="{w * 0.18:.1f}" stroke-linecap="round" opacity="0.45"/>'
+                 f'<path d="M {k + 6} {dy - w * 0.22:.1f} L {tip - w * 0.8:.1f} {dy - w * 0.16:.1f}" stroke="#FFFFFF" stroke-width="{w * 0.12:.1f}" stroke-linecap="round" opacity="0.35"/>'
+                 + (_creases(k, tip, dy, w, sk['SKO']) if who != 'bride' else '')
+                 + henna + _nail(tip, dy, w, '#E0305A' if who == 'bride' else '#F6D3C4', '#9A1E3C' if who == 'bride' else sk['SKO'])
+                 + '</g>')
+    body += f'<path d="{back}" fill="url(#h-arm)" stroke="{sk["SKO"]}" stroke-width="2.2" stroke-linejoin="round"/>'
+    # the light on the back of the hand, and the knuckles: a soft bump at each finger's root
+    body += f'<ellipse cx="-205" cy="-22" rx="46" ry="34" fill="{sk["SKL"]}" opacity="0.55" filter="url(#h-soft)"/>'
+    for dy, k, _, w, _ in fingers:
+        body += (f'<ellipse cx="{k - 9}" cy="{dy}" rx="6" ry="{w * 0.26:.1f}" fill="{sk["SKL"]}" opacity="0.6" filter="url(#h-soft)"/>'
+                 f'<path d="M {k - 13} {dy - w * 0.2:.1f} Q {k - 8} {dy:.1f} {k - 13} {dy + w * 0.2:.1f}" fill="none" stroke="{sk["SKO"]}" stroke-width="1" opacity="0.3"/>')
+    if who != 'bride':
+        # the tendons running from the wrist to the knuckles
+        body += ''.join(f'<path d="M -262 {dy * 0.3:.1f} C -230 {dy * 0.5:.1f} -200 {dy * 0.8:.1f} {k - 16} {dy}" fill="none" stroke="{sk["SKS"]}" stroke-width="2" stroke-linecap="round" opacity="0.18"/>'
+                        for dy, k, *_ in fingers)
     if who == 'bride':
         # henna on the back of the hand and up the fingers
         body += (f'<g fill="none" stroke="{HENNA}" stroke-width="2.2" stroke-linecap="round" opacity="0.9">'
@@ -131,37 +173,46 @@ def hand_svg(who):
 
 # ------------------------------------------------------------------ the plate
 def plate_svg():
-    w, h = 380, 170
+    """the thali seen from the front, its dish filling the top of the canvas (rim y 15-135) and clear
+    below; the cushion sits inside the dish, 45 % down it, where the ring rests (picture (182, 60):
+    198 from the right edge, 50 above the centre line)"""
+    w, h = PLATE
+    cy = 75  # the dish's centre
     rnd = random.Random(4)
     defs = (kit.linear('p-rim', [(0, '#FFF3B8'), (0.4, '#F4C03E'), (1, '#A86E14')]) +
             kit.radial('p-cloth', [(0, '#E8303A'), (1, '#8E0A14')], 0.5, 0.4, 0.7) +
             kit.radial('p-velvet', [(0, '#FF5A7A'), (1, '#8E0A2E')], 0.4, 0.3, 0.8) + kit.blur('p-soft', 3))
-    petals = ''.join(f'<ellipse cx="{rnd.uniform(40, 340):.0f}" cy="{rnd.uniform(70, 130):.0f}" rx="7" ry="4" '
-                     f'transform="rotate({rnd.uniform(0, 180):.0f} {0} {0})" fill="{rnd.choice(["#FF8A1F", "#FFC928", "#FF6FA0"])}" opacity="0.95"/>'
-                     for _ in range(0))
-    pts = [(rnd.uniform(50, 330), rnd.uniform(72, 128)) for _ in range(26)]
-    pts = [(x, y) for x, y in pts if (x - 182) ** 2 / 60 ** 2 + (y - 42) ** 2 / 30 ** 2 > 1]
+    ring_x, ring_y = w - 198, h // 2 - 50
+    cushion_y = ring_y + 9
+    # petals strewn on the cloth, clear of the cushion, the kumkum bowl and the diya
+    clear = [(ring_x, cushion_y, 66, 28), (96, cy + 26, 30, 16), (284, cy + 20, 30, 22)]
+    pts = []
+    while len(pts) < 22:
+        x, y = rnd.uniform(50, 330), rnd.uniform(cy - 36, cy + 40)
+        on_cloth = (x - 190) ** 2 / 150 ** 2 + (y - cy) ** 2 / 44 ** 2 < 1
+        if on_cloth and all((x - a) ** 2 / rx ** 2 + (y - b) ** 2 / ry ** 2 > 1 for a, b, rx, ry in clear):
+            pts.append((x, y))
     petals = ''.join(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="7" ry="4" transform="rotate({rnd.uniform(0, 180):.0f} {x:.0f} {y:.0f})" '
                      f'fill="{rnd.choice(["#FF8A1F", "#FFC928", "#FF6FA0", "#FFFFFF"])}" stroke="#8A2A10" stroke-width="0.6"/>' for x, y in pts)
-    scallops = ''.join(f'<circle cx="{190 + 182 * math.cos(a):.1f}" cy="{90 + 66 * math.sin(a):.1f}" r="5" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="0.8"/>'
+    scallops = ''.join(f'<circle cx="{190 + 182 * math.cos(a):.1f}" cy="{cy + 60 * math.sin(a):.1f}" r="5" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="0.8"/>'
                        for a in [i * 2 * math.pi / 40 for i in range(40)])
     body = f'''
-  <ellipse cx="190" cy="104" rx="184" ry="62" fill="#3A0A10" opacity="0.3" filter="url(#p-soft)"/>
-  <ellipse cx="190" cy="90" rx="182" ry="66" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="2"/>
+  <ellipse cx="190" cy="{cy + 14}" rx="184" ry="56" fill="#3A0A10" opacity="0.3" filter="url(#p-soft)"/>
+  <ellipse cx="190" cy="{cy}" rx="182" ry="60" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="2"/>
   {scallops}
-  <ellipse cx="190" cy="88" rx="160" ry="54" fill="url(#p-cloth)" stroke="#8A5A10" stroke-width="2"/>
-  <ellipse cx="190" cy="88" rx="146" ry="46" fill="none" stroke="#F4C03E" stroke-width="2.4" stroke-dasharray="8 6"/>
+  <ellipse cx="190" cy="{cy - 1}" rx="160" ry="49" fill="url(#p-cloth)" stroke="#8A5A10" stroke-width="2"/>
+  <ellipse cx="190" cy="{cy - 1}" rx="146" ry="42" fill="none" stroke="#F4C03E" stroke-width="2.4" stroke-dasharray="8 6"/>
   {petals}
   <!-- kumkum bowl and a diya at the front -->
-  <ellipse cx="96" cy="116" rx="22" ry="10" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="1.4"/>
-  <ellipse cx="96" cy="113" rx="16" ry="6" fill="#D80E2A"/>
-  <path d="M 262 112 C 262 126 306 126 306 112 Z" fill="#C8602A" stroke="#8A3A14" stroke-width="1.4"/>
-  <path d="M 284 110 C 278 100 282 90 284 84 C 288 92 292 100 284 110 Z" fill="#FFD24A" stroke="#E2452A" stroke-width="1"/>
-  <!-- the velvet cushion that holds the ring -->
-  <ellipse cx="182" cy="50" rx="52" ry="22" fill="#5A0A1E" opacity="0.35" filter="url(#p-soft)"/>
-  <path d="M 130 44 C 130 24 234 24 234 44 C 234 62 130 62 130 44 Z" fill="url(#p-velvet)" stroke="#6E0A24" stroke-width="2"/>
-  <path d="M 140 40 C 160 30 204 30 224 40" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.4"/>
-  <g fill="url(#p-rim)" stroke="#8A5A10" stroke-width="0.8"><circle cx="130" cy="44" r="4"/><circle cx="234" cy="44" r="4"/></g>'''
+  <ellipse cx="96" cy="{cy + 26}" rx="22" ry="10" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="1.4"/>
+  <ellipse cx="96" cy="{cy + 23}" rx="16" ry="6" fill="#D80E2A"/>
+  <path d="M 262 {cy + 24} C 262 {cy + 38} 306 {cy + 38} 306 {cy + 24} Z" fill="#C8602A" stroke="#8A3A14" stroke-width="1.4"/>
+  <path d="M 284 {cy + 22} C 278 {cy + 12} 282 {cy + 2} 284 {cy - 4} C 288 {cy + 4} 292 {cy + 12} 284 {cy + 22} Z" fill="#FFD24A" stroke="#E2452A" stroke-width="1"/>
+  <!-- the velvet cushion that holds the ring, in the middle of the dish -->
+  <ellipse cx="{ring_x}" cy="{cushion_y + 6}" rx="52" ry="20" fill="#5A0A1E" opacity="0.35" filter="url(#p-soft)"/>
+  <path d="M {ring_x - 52} {cushion_y} C {ring_x - 52} {cushion_y - 20} {ring_x + 52} {cushion_y - 20} {ring_x + 52} {cushion_y} C {ring_x + 52} {cushion_y + 18} {ring_x - 52} {cushion_y + 18} {ring_x - 52} {cushion_y} Z" fill="url(#p-velvet)" stroke="#6E0A24" stroke-width="2"/>
+  <path d="M {ring_x - 42} {cushion_y - 4} C {ring_x - 22} {cushion_y - 14} {ring_x + 22} {cushion_y - 14} {ring_x + 42} {cushion_y - 4}" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.4"/>
+  <g fill="url(#p-rim)" stroke="#8A5A10" stroke-width="0.8"><circle cx="{ring_x - 52}" cy="{cushion_y}" r="4"/><circle cx="{ring_x + 52}" cy="{cushion_y}" r="4"/></g>'''
     return kit.doc(w, h, body, GOLD_DEFS + defs, centred=False)
 
 

@@ -46,12 +46,16 @@ class Exchange(unittest.TestCase):
         cloth = [px for px in row if px[3] > 200 and px[1] > 200 and px[2] > 150]  # cream or ivory, not skin
         self.assertLess(len(cloth), 10, 'a cuff shows on screen')
 
-    def test_the_cushion_holds_the_rings_rest(self):
+    def test_the_cushion_holds_the_rings_rest_inside_the_dish(self):
         pic = probe.render(HERE, 'RW_Plate.png')
         # the bride's plate: its right edge on the screen's, the ring 198 left of it and 50 above the middle
         x, y = pic.w - 198, pic.h // 2 - 50
         self.assertGreater(pic.alpha(x, y), 200)
         self.assertGreater(pic.alpha(pic.w // 2, pic.h // 2), 200)
+        # the ring lies well inside the dish, not on its back rim: the dish's solid rows at that column
+        solid = [row for row in range(pic.h) if pic.alpha(x, row) > 200]
+        top, bottom = solid[0], solid[-1]
+        self.assertTrue(0.3 < (y - top) / (bottom - top) < 0.55, f'the ring lies at {y} in the dish {top}-{bottom}')
 
     def test_the_mandap_is_opaque(self):
         self.assertEqual(min(probe.render(HERE, 'RingWear_BG.png').box_alpha(0, 0, 768, 1024)), 255)

@@ -39,6 +39,8 @@ Ring_Wear::Ring_Wear() {
     for (int i = 0; i < 2; ++i) turns[i].ring = addSprite(kTurns[i].ringResting, kTurns[i].ringStart, 0);
 
     dropTarget = addSprite("dott_sprite.png", OffScreenPark, -1);
+    if (const eng::Size dot = dropTarget->contentSize(); dot.width > 0 && dot.height > 0)
+        dropTarget->setScale(DesignScale.x * kDropReach.width / dot.width, DesignScale.y * kDropReach.height / dot.height);
     dragProbe = addSprite("dott_sprite.png", OffScreenPark, -1);
     // A ring is held 50 above the finger with the probe at it; let go short of its spot, it goes back
     // to its plate at once with its plate picture.

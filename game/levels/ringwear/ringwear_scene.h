@@ -1,6 +1,6 @@
 // Level 9: the ring exchange. The bride's hand comes in from the left and a plate brings her ring
-// from the right; the player drags the ring to just past her fingertip, then swipes it leftward onto
-// her finger. Her hand leaves, the groom's comes in from the right with his ring on a plate from the
+// from the right; the player drags the ring onto the outer part of her finger or just past its tip
+// (it then waits just past the tip), then swipes it leftward onto her finger. Her hand leaves, the groom's comes in from the right with his ring on a plate from the
 // left, and the same is done mirrored (a rightward swipe). Then the couple slides in, dressed in the
 // looks of the earlier levels, a voice invites a photo and the camera slides in. The level writes
 // no unlock and leads nowhere: the player leaves through the fold-out or the back key.

@@ -39,6 +39,9 @@ inline constexpr std::array<Turn, 2> kTurns{{
 
 // The ring is held this far above the finger that drags it.
 inline constexpr float kHoldAbove = 50;
+// The drop target's box round its spot: from the finger's outer part, just beyond the ring's seat, to
+// well past the fingertip, so a ring brought onto the finger is taken as well as one put beside it.
+inline constexpr eng::Size kDropReach{150, 70};
 // A swipe must travel more than this share of the visible width.
 inline constexpr double kSwipeShare = 0.05;
 
