@@ -1093,10 +1093,13 @@ def _full_locks(kind, o, s):
     if kind == 'straight':  # straight and sleek to a soft point
         c = _centre(180, 200, y0=440)
         return _pair(long_lock(c, [26 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s))
-    if kind == 'lock_left':  # beside a braid on her right: one long lock over her left shoulder
-        c = _centre(182, 200, y0=450)
-        lock = long_lock(c, [24 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s)
-        return f'<g transform="matrix(-1 0 0 1 {AXIS} 0)">{lock}</g>'
+    if kind == 'lock_left':
+        # beside a braid on her right: one long lock from behind her left ear, in over her collarbone to
+        # end on the bodice above her upper arm, so an armlet shows whole beside it
+        c = _centre(172, 214, y0=360, y1=830)
+        n = len(c)
+        lock = long_lock(c, [20 + 14 * min(1, i / 10) - 20 * max(0, i - n * 0.6) / (n * 0.4) for i in range(n)], o, s)
+        return f'<g mask="url(#m-earFront)"><g transform="matrix(-1 0 0 1 {AXIS} 0)">{lock}</g></g>'
     if kind == 'flip':      # long and smooth, the ends flicked out
         c = _centre(176, 196, y0=480, y1=940)
         return _pair(long_lock(c, [22 + 12 * min(1, i / 6) for i in range(len(c))], o, s, end='flip', curl=-1))
@@ -1105,6 +1108,8 @@ def _full_locks(kind, o, s):
 
 # the open styles and how their long locks fall on the full figure
 FULL_LOCKS = {1: 'lock_left', 3: 'waves', 8: 'straight', 11: 'flip'}
+# the locks whose root lies under the hair over the scalp, behind the ear
+LOCKS_UNDER_TOP = ('lock_left',)
 
 # what the full-body figure wears in the hair besides: hair 1's red rose above her right ear
 FULL_EXTRAS = {1: ['rose_r']}
@@ -1207,10 +1212,12 @@ def hair(n, reach='close'):
     body = _back(back, o, sc)
     under_top = ('bun_high', 'crown', 'buns_two', 'straight_locks')  # these come out from under the hair over the scalp
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e in under_top)
+    if reach == 'full' and FULL_LOCKS.get(n) in LOCKS_UNDER_TOP:
+        body += _full_locks(FULL_LOCKS[n], o, sc)
     body += _top(part, o, sc, dark(dc, 0.2))
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e not in under_top)
     if reach == 'full':
-        if n in FULL_LOCKS:
+        if n in FULL_LOCKS and FULL_LOCKS[n] not in LOCKS_UNDER_TOP:
             body += _full_locks(FULL_LOCKS[n], o, sc)
         body += ''.join(_extra(e, o, sc, reach) for e in FULL_EXTRAS.get(n, []))
     return hair_defs(lc, dc, sc), body.replace('@HRO@', o).replace('@HRS@', sc)
