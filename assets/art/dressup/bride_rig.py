@@ -109,8 +109,17 @@ def body(who):
     outline = P(f'<g fill="none" stroke="@SKO@" stroke-width="2.4" stroke-linejoin="round">'
                 f'<path d="{ARM_R}"/><path d="{ARM_L}"/></g>', p)
     arms = f'<g clip-path="url(#d-arms)">{B.piece("arms", p)}</g>' + outline
-    return (torso + B.piece('feet', p) + arms + B.piece('neck', p) + B.piece('chest', p)
+    return (torso + B.piece('feet', p) + arms + head(JAW_SHADE) + B.piece('neck', p) + B.piece('chest', p)
             + head(head_part) + B.hands(p))
+
+
+# The hair picture is shared by the three brides, so the hair behind her head is cut away round all
+# three faces at once; below the ears, what of that cut lies outside her own face is the hair behind
+# her jaw in the jaw's shadow. It is painted here, under her neck and face (which cover the rest of it), and
+# every full-body style has hair behind the nape to meet it (close-up sheet units).
+JAW_SHADE = (f'<clipPath id="d-belowEars"><path d="M 100 486 L 668 486 L 668 720 L 100 720 Z"/></clipPath>'
+             f'<g clip-path="url(#d-belowEars)" fill="#1C0C06" stroke="#1C0C06" stroke-width="6" opacity="0.9">'
+             + ''.join(f'<path d="{d}"/>' for d in (L.FACE_OVAL, L.FACE_HEART, L.FACE_ROUND)) + '</g>')
 
 
 def closed_lids(who):

@@ -920,6 +920,10 @@ BACK_WAVES = ('M 384 100 C 522 100 612 194 612 330 C 614 440 630 540 640 640 C 6
               'C 128 780 118 720 128 640 C 138 540 154 440 156 330 C 156 194 246 100 384 100 Z')
 BACK_SHORT = ('M 384 96 C 530 96 614 200 612 336 C 612 420 606 470 596 520 C 560 540 210 540 172 520 '
               'C 162 470 156 420 156 336 C 154 200 238 96 384 96 Z')
+# an updo or braids seen from the front: the hair gathered behind the nape shows beside the neck under
+# the jaw (the full-body figure's)
+BACK_NAPE = ('M 384 96 C 530 96 614 200 612 336 C 612 420 608 490 600 540 C 592 600 552 648 490 668 L 278 668 '
+             'C 216 648 176 600 168 540 C 160 490 156 420 156 336 C 154 200 238 96 384 96 Z')
 BACK_FLIP = ('M 384 100 C 522 100 612 194 612 330 C 612 420 616 500 622 560 C 628 594 640 606 652 600 '
              'C 646 630 620 644 596 636 L 172 636 C 148 644 122 630 116 600 C 128 606 140 594 146 560 '
              'C 152 500 156 420 156 330 C 156 194 246 100 384 100 Z')  # shoulder length, the ends flicked out
@@ -969,12 +973,14 @@ def _top(part, o, s, d_):
 
 
 def _back(kind, o, s):
-    d = {'straight': BACK_STRAIGHT, 'waves': BACK_WAVES, 'short': BACK_SHORT, 'curls': BACK_CURLS, 'flip': BACK_FLIP}.get(kind)
+    d = {'straight': BACK_STRAIGHT, 'waves': BACK_WAVES, 'short': BACK_SHORT, 'curls': BACK_CURLS, 'flip': BACK_FLIP,
+         'nape': BACK_NAPE}.get(kind)
     if not d:
         return ''
     lines = {'straight': 'M 596 380 C 602 470 594 560 608 660 M 172 380 C 166 470 174 560 162 660',
              'waves': 'M 170 420 C 160 480 176 520 164 580 C 154 640 172 680 160 740 M 598 420 C 608 480 592 520 604 580 C 614 640 596 680 608 740',
              'short': 'M 176 380 C 172 430 174 470 180 500 M 592 380 C 596 430 594 470 588 500',
+             'nape': 'M 176 380 C 172 430 174 470 182 520 M 592 380 C 596 430 594 470 586 520',
              'flip': 'M 170 420 C 164 480 166 540 150 596 M 598 420 C 604 480 602 540 618 596',
              'curls': 'M 140 420 C 120 460 150 500 130 540 C 112 580 144 620 128 660 M 628 420 C 648 460 618 500 638 540 C 656 580 624 620 640 660'}[kind]
     # the shine lines are clipped to the hair they lie on, so none shows where the back hair does not reach
@@ -1208,6 +1214,8 @@ def hair(n, reach='close'):
     part, back, extras, (lc, dc, sc) = HAIRS[n - 1]
     if reach == 'full' and back == 'flip':  # the long locks hang on where the flip turned out
         back = 'straight'
+    if reach == 'full' and back in ('short', 'none'):  # hair behind the nape meets the jaw's shadow
+        back = 'nape'
     o = dark(dc, 0.45)
     body = _back(back, o, sc)
     under_top = ('bun_high', 'crown', 'buns_two', 'straight_locks')  # these come out from under the hair over the scalp
