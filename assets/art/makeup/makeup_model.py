@@ -948,6 +948,9 @@ def hair_defs(light_c, dark_c, sheen):
             f'<path d="{F.EAR_L}"/><path d="{F.EAR_R}"/></g></mask>'
             '<mask id="m-earFront" maskUnits="userSpaceOnUse" x="0" y="0" width="768" height="1024"><rect width="768" height="1024" fill="#FFFFFF"/>'
             f'<path d="{F.EAR_R}" fill="#000000"/></mask>'
+            # the full figure's long locks hang below the close-up's sheet
+            '<mask id="m-earsFront" maskUnits="userSpaceOnUse" x="0" y="0" width="768" height="1400"><rect width="768" height="1400" fill="#FFFFFF"/>'
+            f'<path d="{F.EAR_L}" fill="#000000"/><path d="{F.EAR_R}" fill="#000000"/></mask>'
             f'<clipPath id="m-topClip"><path d="{HAIR_TOP}"/></clipPath>')
 
 
@@ -1023,7 +1026,7 @@ def _tassel(x, y):
 
 # On the full-body figure the hair layer lies over the dress, so the open styles fall on past her
 # shoulders to the chest (sheet y about 1000, game y 620-640) in a long lock over each shoulder, drawn
-# in front; her left lock stays inside her left upper arm, clear of the armlet.
+# in front of the dress; her left lock stays inside her left upper arm, clear of the armlet.
 LOCK_TOP, LOCK_END = 470, 1000
 
 
@@ -1054,13 +1057,21 @@ def long_lock(centre, widths, o, s, end='point', curl=1):
     elif end == 'flip':
         tip = (f' C {n_(ex - curl * w * 0.4)} {n_(ey + w * 1.4)} {n_(ex - curl * w * 2.0)} {n_(ey + w * 1.5)} '
                f'{n_(ex - curl * w * 2.3)} {n_(ey + w * 0.2)} ')
+    elif end == 'fray':  # straight hair ending in a few uneven points
+        # (across, down) in half widths: the points, and the notches between them
+        pts_ = [(-0.7, 1.4), (-0.45, 0.5), (-0.15, 2.1), (0.1, 0.7), (0.4, 1.6), (0.62, 0.5), (0.85, 1.1)]
+        tip = ' ' + ' '.join(f'Q {n_(ex + (a - 0.08) * w)} {n_(ey + b * w * 0.8)} {n_(ex + a * w)} {n_(ey + b * w)}'
+                             for a, b in pts_)
+        tip += f' Q {n_(ex + w)} {n_(ey + w * 0.6)} {n_(right[-1][0])} {n_(right[-1][1])} '
     else:
         tip = f' Q {n_(ex)} {n_(ey + w * 2.4)} '
     pts = lambda ps: ' L '.join(f'{n_(x)} {n_(y)}' for x, y in ps)
-    if end == 'point':
+    if end == 'fray':
+        d = f'M {pts(left)}{tip}L {pts(reversed(right))} Z'
+    elif end == 'point':
         d = f'M {pts(left)}{tip}{n_(right[-1][0])} {n_(right[-1][1])} L {pts(reversed(right))} Z'
     else:
-        d = f'M {pts(left)}{tip}{pts(reversed(right))} Z'
+        d = f'M {pts(left)}{tip}L {pts(reversed(right))} Z'
     cid = f'm-lock{int(centre[0][0])}'
 
     def along(k):
@@ -1072,6 +1083,7 @@ def long_lock(centre, widths, o, s, end='point', curl=1):
             f'<clipPath id="{cid}"><path d="{d}"/></clipPath><g clip-path="url(#{cid})" fill="none" stroke-linecap="round" stroke-linejoin="round">'
             f'<path d="{along(0.75)}" stroke="{o}" stroke-width="9" opacity="0.35"/>'
             f'<g stroke="{o}" stroke-width="2" opacity="0.45">{strands}</g>'
+            f'<g stroke="{s}" stroke-width="1.6" opacity="0.4" transform="translate(4 0)">{strands}</g>'
             f'<path d="{along(lit)}" stroke="{s}" stroke-width="7" opacity="0.6"/>'
             f'<path d="{along(lit - 0.12)}" stroke="#FFFFFF" stroke-width="1.8" opacity="0.35"/></g>')
 
@@ -1092,30 +1104,39 @@ def _pair(one):
 
 
 def _full_locks(kind, o, s):
+    """the long locks of an open style, each growing from under the hair over the scalp behind the ear
+    (the ears stay in front)"""
+    root = 370
     if kind == 'waves':     # open waves, the ends turned up in a curl
-        c = _centre(176, 204, wave=13)
-        return _pair(long_lock(c, [24 + 12 * math.sin(min(1, i / 6) * math.pi / 2) - 10 * max(0, i - 38) / 15 for i in range(len(c))],
+        c = _centre(172, 204, y0=root, wave=13)
+        n = len(c)
+        lock = _pair(long_lock(c, [22 + 14 * min(1, i / 10) - 10 * max(0, i - n * 0.75) / (n * 0.25) for i in range(n)],
                                o, s, end='curl', curl=1))
-    if kind == 'straight':  # straight and sleek to a soft point
-        c = _centre(180, 200, y0=440)
-        return _pair(long_lock(c, [26 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s))
-    if kind == 'lock_left':
+    elif kind == 'straight':  # straight and sleek, ending in a few uneven points
+        c = _centre(176, 200, y0=root)
+        n = len(c)
+        lock = _pair(long_lock(c, [24 + 14 * min(1, i / 10) - 16 * max(0, i - n * 0.6) / (n * 0.4) for i in range(n)],
+                               o, s, end='fray'))
+    elif kind == 'lock_left':
         # beside a braid on her right: one long lock from behind her left ear, in over her collarbone to
         # end on the bodice above her upper arm, so an armlet shows whole beside it
-        c = _centre(172, 214, y0=360, y1=830)
+        c = _centre(172, 214, y0=root, y1=830)
         n = len(c)
         lock = long_lock(c, [20 + 14 * min(1, i / 10) - 20 * max(0, i - n * 0.6) / (n * 0.4) for i in range(n)], o, s)
-        return f'<g mask="url(#m-earFront)"><g transform="matrix(-1 0 0 1 {AXIS} 0)">{lock}</g></g>'
-    if kind == 'flip':      # long and smooth, the ends flicked out
-        c = _centre(176, 196, y0=480, y1=940)
-        return _pair(long_lock(c, [22 + 12 * min(1, i / 6) for i in range(len(c))], o, s, end='flip', curl=-1))
-    raise ValueError(kind)
+        lock = f'<g transform="matrix(-1 0 0 1 {AXIS} 0)">{lock}</g>'
+    elif kind == 'flip':      # long and smooth, the ends turned under in a round curl
+        c = _centre(172, 196, y0=root, y1=920)
+        n = len(c)
+        lock = _pair(long_lock(c, [22 + 14 * min(1, i / 10) - 8 * max(0, i - n * 0.7) / (n * 0.3) for i in range(n)],
+                               o, s, end='curl', curl=1))
+    else:
+        raise ValueError(kind)
+    return f'<g mask="url(#m-earsFront)">{lock}</g>'
 
 
 # the open styles and how their long locks fall on the full figure
 FULL_LOCKS = {1: 'lock_left', 3: 'waves', 8: 'straight', 11: 'flip'}
-# the locks whose root lies under the hair over the scalp, behind the ear
-LOCKS_UNDER_TOP = ('lock_left',)
+
 
 # what the full-body figure wears in the hair besides: hair 1's red rose above her right ear
 FULL_EXTRAS = {1: ['rose_r']}
@@ -1197,7 +1218,13 @@ def _extra(kind, o, s, reach='close'):
                 turn = 1 if x0 < 384 else -1
                 pts = [(x0 + drift * min(i, 7) + turn * 4.2 * max(0, i - 7) ** 1.3 + (5 if i % 2 else -5), 440 + 34 * i)
                        for i in range(16 if x0 in (182, 586) else 15)]
-            out += _braid(pts, 30, 22 if reach == 'close' else 18, 32, 'url(#m-hair)', o, s)
+            if reach == 'full':  # the curls of a ringlet overlap on a dark core of hair, so it reads as one
+                core = 'M ' + ' L '.join(f'{n_(x)} {n_(y)}' for x, y in pts)
+                out += (f'<path d="{core}" fill="none" stroke="{o}" stroke-width="30" stroke-linecap="round" stroke-linejoin="round"/>'
+                        f'<path d="{core}" fill="none" stroke="url(#m-hairBack)" stroke-width="25" stroke-linecap="round" stroke-linejoin="round"/>')
+                out += _braid(pts, 36, 24, 44, 'url(#m-hair)', o, s)
+            else:
+                out += _braid(pts, 30, 22, 32, 'url(#m-hair)', o, s)
         return out
     if kind == 'straight_locks':
         return ''.join(f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/>' for d in (
@@ -1220,13 +1247,11 @@ def hair(n, reach='close'):
     body = _back(back, o, sc)
     under_top = ('bun_high', 'crown', 'buns_two', 'straight_locks')  # these come out from under the hair over the scalp
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e in under_top)
-    if reach == 'full' and FULL_LOCKS.get(n) in LOCKS_UNDER_TOP:
+    if reach == 'full' and n in FULL_LOCKS:  # the long locks' roots lie under the top
         body += _full_locks(FULL_LOCKS[n], o, sc)
     body += _top(part, o, sc, dark(dc, 0.2))
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e not in under_top)
     if reach == 'full':
-        if n in FULL_LOCKS and FULL_LOCKS[n] not in LOCKS_UNDER_TOP:
-            body += _full_locks(FULL_LOCKS[n], o, sc)
         body += ''.join(_extra(e, o, sc, reach) for e in FULL_EXTRAS.get(n, []))
     return hair_defs(lc, dc, sc), body.replace('@HRO@', o).replace('@HRS@', sc)
 
