@@ -707,7 +707,7 @@ NECKLACES = [('ruby', [(96, 'gold', 6.5)], 'drop', 'ruby'),
              ('kundan', [], 'kundan', 'emerald'),
              (None, [(80, 'coin', 7), (110, 'coin', 8)], 'round', 'ruby'),
              (None, [(100, 'chain', 3.4)], 'heart', 'pink'),
-             ('hasli', [], None, 'ruby'),
+             ('hasli', [], 'hasli', 'ruby'),
              ('pink', [], 'flowers', 'pink'),
              (None, [(110, 'gold', 4.4)], 'peacock', 'sapphire'),
              (None, [(54, 'emerald', 3.4), (76, 'pearl', 3.4), (98, 'emerald', 3.8)], 'medallion', 'emerald'),
@@ -826,6 +826,10 @@ def necklace(n, reach='close'):
     elif pendant == 'lotus':
         b += (flower(384, py + 14, 20, STONES['pink'], 'url(#goldBall)', 8) + flower(384, py + 14, 11, light(STONES['pink'], 0.4), 'url(#goldBall)', 6, 0.4)
               + setting(384, py + 14, 4.5, pst) + gem(384, py + 40, 4.6, pst, 'drop'))
+    elif pendant == 'hasli':  # rubies set round the torque's front and a drop hung from its lowest point, so
+        # the polished gold reads as a jewel and not as a dress's neckline trim
+        b += ''.join(setting(x, y, 5, pst) for x, y in curve_points(((332, 712), (348, 764), (420, 764), (436, 712)), 7)[1:-1])
+        b += gold_line('M 384 758 L 384 770', 1.6) + setting(384, 774, 6.5, 'emerald') + gem(384, 792, 6, pst, 'drop')
     elif pendant == 'mangal':
         b += (f'<path d="M 370 {py} L 398 {py} L 392 {py + 22} L 376 {py + 22} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>'
               + gem(384, py + 10, 4, pst))
@@ -1270,7 +1274,8 @@ REGION = {'hair': (120, 60, 528, 800), 'eyes': (240, 374, 110, 76), 'eye_shadow'
 
 
 NECK_PENDANT_BELOW = {'drop': 34, 'round': 30, 'drops': 30, 'rani': 76, 'square': 42, 'heart': 22, 'flowers': 20,
-                      'peacock': 70, 'paisleys': 30, 'mangal': 26, 'kundan': 96, 'medallion': 48, 'lotus': 48, None: 30}
+                      'peacock': 70, 'paisleys': 30, 'mangal': 26, 'kundan': 96, 'medallion': 48, 'lotus': 48, 'hasli': 92,
+                      None: 30}
 
 
 def region(family, n):
