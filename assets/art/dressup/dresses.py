@@ -31,7 +31,9 @@ CLOTH = {
     'purple': ('#4E1480', '#A65CE6', '#7A2EC0', '#340A58'),
     'orange': ('#B2400A', '#FFA040', '#F26A12', '#7A2A06'),
     'pink': ('#B8246A', '#FF9CC8', '#F25C9A', '#86164A'),
-    'mustard': ('#9A6A06', '#FFD84A', '#E8AE18', '#6A4604'),
+    # a picked dress is always shown turned at least 0.2 rad round the hue circle, which takes a yellow
+    # to lime: this gold is mixed 0.2 rad back towards red, so that it is worn gold with warm brown shade
+    'saffron': ('#A64D15', '#FFC351', '#FC9124', '#6F300C'),
     'maroon': ('#5A0A1E', '#C0304E', '#8E1630', '#3E0612'),
     'coral': ('#B83A2E', '#FF9E84', '#F2664E', '#862418'),
     'turquoise': ('#0A6E8A', '#4CE0F0', '#16AECC', '#064A5E'),
@@ -69,7 +71,7 @@ DESIGNS = [
     Design('purple', 'mint', 'godet', 'sweet', 'flutter', 'jacket', 'leaf', 'bands'),
     Design('orange', 'red', 'scallop', 'round', 'cap', 'cape', 'dots', 'bands'),
     Design('pink', 'lilac', 'sharara', 'sweet', 'puff', 'sash', 'flower', 'scallop'),
-    Design('mustard', 'red', 'anarkali', 'vneck', 'elbow', 'none', 'paisley', 'broad'),
+    Design('saffron', 'red', 'anarkali', 'vneck', 'elbow', 'none', 'paisley', 'broad'),
     Design('maroon', 'gold', 'aline', 'round', 'elbow', 'cape', 'jaal', 'broad'),
     Design('coral', 'cream', 'kalidar', 'boat', 'elbow', 'none', 'stars', 'pearls'),
     Design('lilac', 'pink', 'mermaid', 'vneck', 'puff', 'none', 'diamond', 'pearls'),
