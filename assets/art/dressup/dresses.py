@@ -499,9 +499,11 @@ CAPE_FRONT_R = ('M 298 440 C 292 500 278 600 264 700 C 256 760 248 820 242 872 C
                 'C 286 820 292 760 300 700 C 308 620 314 540 318 456 Z')
 CAPE_FRONT_END = 'M 242 872 C 254 882 268 884 282 878'
 SASH = ('M 430 288 C 446 290 452 300 450 312 C 420 360 380 410 336 456 C 322 472 316 496 312 530 '
-        'C 306 600 300 700 294 800 C 280 806 264 806 252 800 C 262 700 276 600 290 520 C 296 480 306 452 320 430 '
+        'C 306 600 300 700 294 800 C 290 816 280 830 273 842 C 266 830 256 816 252 800 C 262 700 276 600 290 520 C 296 480 306 452 320 430 '
         'C 356 386 396 336 430 288 Z')
-SASH_EDGE = 'M 252 800 C 264 806 280 806 294 800'
+SASH_EDGE = 'M 252 800 C 256 816 266 830 273 842 C 280 830 290 816 294 800'
+SASH_TIP = (273, 842)
+"""the sash's end folds to a point, a tassel hanging from it"""
 # a saree's pallu: from the tuck at her right hip across the bodice and over her left shoulder, where it
 # falls down her back (the back part is the shoulder dupatta's)
 PALLU = ('M 338 446 C 366 396 398 336 428 288 C 440 285 452 292 456 306 C 432 372 398 440 362 500 '
@@ -788,6 +790,14 @@ def dupatta_trim(d):
                  mirror('M 242 872 C 248 820 256 760 264 700 C 278 600 292 500 298 440', AXIS2)]
     elif d.dupatta == 'sash':
         edges = [SASH_EDGE, 'M 312 530 C 306 600 300 700 294 800']
+        x, y = SASH_TIP
+        tassel = (''.join(f'<path d="M {x} {y + 6} C {x + dx * 0.6} {y + 16} {x + dx} {y + 24} {x + dx * 1.1} {y + 32}"/>'
+                          for dx in (-6, -3, 0, 3, 6)))
+        trim = ''.join(f'<path d="{e}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
+                       f'<path d="{e}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+                       for e in edges)
+        return (trim + f'<g fill="none" stroke="#C8203E" stroke-width="2.4" stroke-linecap="round">{tassel}</g>'
+                f'<circle cx="{x}" cy="{y + 3}" r="5" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>')
     elif d.dupatta == 'jacket':
         edges = [*JACKET_EDGES, *(mirror(e, AXIS2) for e in JACKET_EDGES)]
     elif d.dupatta == 'pallu':
