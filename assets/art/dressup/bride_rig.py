@@ -136,10 +136,10 @@ def eye_whites():
     return eyes(F.eye_white(pal(1)))
 
 
-# the liner: the lash band's lower edge along the lid, its upper edge brought down by a third, so it
-# reads as a fine line at the figure's size and leaves the lash picture the weight of the lid
+# the liner: the lash band's lower edge along the lid, its upper edge brought down by more than half,
+# so that over the lash picture's own lid line it weighs what the close-up's lid line does
 LINER_L = ('M 346 413 C 337 390 319 375 294 375 C 270 375 250 387 241 406 C 236 402 231 396 227 389 '
-           'C 231 391 235 393 239 394 C 249.3 375 268.7 364.3 294 364.3 C 322.3 364.3 341.7 382 348.7 410.3 Z')
+           'C 231 391 235 395 239.7 398 C 249.5 379 269.1 367.8 294 367.8 C 321.2 367.8 340.1 384.6 347.8 411.2 Z')
 
 
 def liner():

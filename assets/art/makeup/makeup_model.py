@@ -404,13 +404,20 @@ def _line_normals(pts, up=True):
     return ns
 
 
-def eyelash(n, closed=False):
+# the full figure thickens every outline of the small head by this much (fig_bride.fatten); the lid line
+# of the lashes is drawn thinner by as much there, so it weighs over the eye what it does in the close-up
+# (the dress-up lays its own fine liner on it)
+FULL_OUTLINE_GAIN = 1.6
+
+
+def eyelash(n, closed=False, reach='close'):
     count, length, curl, liner, wing, lower, colour = LASHES[n - 1]
     if not closed:
         lid = curve_points(LIDS_UP, 24)
         band = path_of(LIDS_UP)
         strands = _lash_strands(lid, _line_normals(lid, up=True), count, length * 1.2, curl, colour, 3.0)
-        body = (f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner + 1.5}" stroke-linecap="round"/>' + strands)
+        band_w = (liner + 1.5) / (FULL_OUTLINE_GAIN if reach == 'full' else 1)
+        body = (f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{band_w:.2f}" stroke-linecap="round"/>' + strands)
         if wing:
             body += (f'<path d="M 244 400 C 236 394 {244 - wing * 0.7:.1f} {388 - wing * 0.35:.1f} {240 - wing:.1f} {382 - wing * 0.55:.1f} '
                      f'C {246 - wing * 0.6:.1f} {392 - wing * 0.2:.1f} 240 402 246 408 Z" fill="{colour}"/>')
@@ -1296,7 +1303,7 @@ def region(family, n):
 
 # the families drawn a little differently for the full-body figure
 FULL_DRAW = {'nathdi': lambda n: nathdi(n, 'full'), 'necklace': lambda n: necklace(n, 'full'),
-             'hair': lambda n: hair(n, 'full')}
+             'hair': lambda n: hair(n, 'full'), 'eyelash': lambda n: eyelash(n, reach='full')}
 
 
 def item(family, n, full=False):
