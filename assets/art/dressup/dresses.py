@@ -64,7 +64,7 @@ class Design:
 # variant n is DESIGNS[n - 1]
 DESIGNS = [
     Design('ruby', 'orange', 'aline', 'sweet', 'puff', 'shoulder', 'diamond', 'paisley'),
-    Design('magenta', 'pink', 'flare', 'round', 'cap', 'cape', 'flower', 'scallop'),
+    Design('magenta', 'pink', 'ruffle', 'round', 'cap', 'drape', 'flower', 'scallop'),
     Design('teal', 'peach', 'tiers', 'vneck', 'flutter', 'sash', 'paisley', 'bands'),
     Design('royal', 'gold', 'saree', 'round', 'cap', 'pallu', 'stars', 'broad'),
     Design('emerald', 'pink', 'aline', 'boat', 'puff', 'none', 'jaal', 'pearls'),
@@ -359,6 +359,36 @@ class Godet(Skirt):
         return []
 
 
+class Ruffled(Skirt):
+    """a flared lehenga with a wide gathered ruffle sewn round it below the knee"""
+    TOP, BOTTOM = 0.5, 0.7
+
+    def __init__(self):
+        super().__init__(WAIST_Y, WAIST_L, 952, 190, 20, belly=14)
+
+    def _curve(self, frac):
+        l, r = self.side(frac)
+        return Hem(l, r, (CX, l[1] + 2 * self.sag * frac))
+
+    def ruffle(self):
+        """the band's outline: its seam across the top, its ruffled edge along the bottom"""
+        top, bot = self._curve(self.TOP), self._curve(self.BOTTOM)
+        return (f'M {f(top.l[0])} {f(top.l[1])} Q {f(top.ctrl[0])} {f(top.ctrl[1])} {f(top.r[0])} {f(top.r[1])} '
+                f'L {f(bot.r[0])} {f(bot.r[1])} {wavy(bot, 13, 14, reverse=True)} Z')
+
+    def gathers(self):
+        """short folds down from the seam, where the ruffle is gathered"""
+        top, bot = self._curve(self.TOP), self._curve(self.BOTTOM)
+        out = []
+        for i in range(1, 26):
+            a, b = top.point(i / 26), bot.point(i / 26)
+            out.append(f'M {f(a[0])} {f(a[1] + 4)} L {f(a[0] + (b[0] - a[0]) * 0.8)} {f(a[1] + (b[1] - a[1]) * 0.8)}')
+        return ' '.join(out)
+
+    def seams(self):
+        return [self._curve(self.TOP).line(0)]
+
+
 class Kalidar(Shape):
     """a high-waisted kalidar: many-panelled from the empire line to the ankle, parted in front from
     the knee in a long slit that shows the churidar under it, ruched at the ankles"""
@@ -414,6 +444,8 @@ def skirt_of(d):
         return Skirt(WAIST_Y, WAIST_L, 944, 202, 18, belly=6, edge='scallop')
     if d.skirt == 'godet':
         return Godet()
+    if d.skirt == 'ruffle':
+        return Ruffled()
     if d.skirt == 'kalidar':
         return Kalidar()
     if d.skirt == 'tiers':
@@ -518,6 +550,15 @@ JACKET_R = ('M 344 289 C 334 291 327 295 324 300 C 328 336 338 380 344 430 C 334
 JACKET_EDGES = ('M 262 704 C 282 720 318 722 344 710', 'M 344 710 C 352 630 362 540 366 446 C 366 400 362 340 356 294')
 
 
+# a dupatta draped from her left shoulder down her side, its front swung in a swag across the skirt
+# from hip to hip, behind her hands
+SWAG = ('M 426 444 C 434 560 414 628 385 630 C 356 628 336 560 344 444 L 330 452 C 316 600 344 716 385 720 '
+        'C 426 716 454 600 440 452 Z')
+SWAG_EDGES = ('M 330 452 C 316 600 344 716 385 720 C 426 716 454 600 440 452',
+              'M 426 444 C 434 560 414 628 385 630 C 356 628 336 560 344 444')
+SWAG_FOLDS = ('M 338 470 C 332 590 356 672 385 676 C 414 672 438 590 432 470',
+              'M 334 500 C 332 610 358 694 385 698 C 412 694 438 610 436 500')
+
 OPAQUE = ('pallu', 'jacket')
 """the pieces of cloth over the dress that are not sheer: a saree's pallu, a jacket"""
 
@@ -534,6 +575,8 @@ def dupatta_parts(d):
         return [DUP_BACK], [PALLU]
     if d.dupatta == 'jacket':
         return [], [JACKET_R, mirror(JACKET_R, AXIS2)]
+    if d.dupatta == 'drape':
+        return [DUP_BACK], [SWAG]
     return [], []
 
 
@@ -627,6 +670,9 @@ def dress_layer(n, part):
         for p in front:
             body += (f'<path d="{p}" fill="{veil}" opacity="{front_op}" stroke="{veil_edge}" stroke-width="2.2" stroke-linejoin="round"/>'
                      f'<path d="{p}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.25" transform="translate(6 0)"/>')
+        if d.dupatta == 'drape':  # the swag hangs in soft folds
+            body += ''.join(f'<path d="{fold}" fill="none" stroke="{vo}" stroke-width="2" opacity="0.45" stroke-linecap="round"/>'
+                            for fold in SWAG_FOLDS)
         defs = cloth_defs(d, k) + f'<clipPath id="d{k}-skirtClip"><path d="{sk.path()}"/></clipPath>'
         if isinstance(sk, Saree):
             defs += f'<clipPath id="d{k}-pleatClip"><path d="{sk.pleats()[0]}"/></clipPath>'
@@ -641,6 +687,10 @@ def dress_layer(n, part):
     for seam in ([] if isinstance(sk, Skirt) else sk.seams()):
         g += (f'<path d="{seam}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
               f'<path d="{seam}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>')
+    if isinstance(sk, Ruffled):
+        for e in sk.seams():
+            g += (f'<path d="{e}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
+                  f'<path d="{e}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>')
     if isinstance(sk, Kalidar):
         for e in sk.slit_edges():
             g += (f'<path d="{e}" fill="none" stroke="#8A5A10" stroke-width="7" stroke-linecap="round"/>'
@@ -746,6 +796,10 @@ def skirt_extras(sk, k, cloth):
     dk, li, ba, edge = cloth
     if isinstance(sk, Sharara):
         return f'<path d="{sk.notch()}" fill="{dk}" stroke="{edge}" stroke-width="2" opacity="0.95"/>'
+    if isinstance(sk, Ruffled):
+        return (f'<path d="{sk.ruffle()}" fill="{li}" fill-opacity="0.35" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
+                f'<path d="{sk.gathers()}" fill="none" stroke="{edge}" stroke-width="2" opacity="0.45" stroke-linecap="round"/>'
+                f'<path d="{sk.gathers()}" fill="none" stroke="{li}" stroke-width="1.6" opacity="0.55" transform="translate(4 0)" stroke-linecap="round"/>')
     if isinstance(sk, Godet):
         # each godet is let in in the lighter shade, its seams in the cloth's own dark
         return (f'<g clip-path="url(#d{k}-skirtClip)" fill="{li}" fill-opacity="0.55" stroke="{edge}" stroke-width="2" '
@@ -798,6 +852,8 @@ def dupatta_trim(d):
                        for e in edges)
         return (trim + f'<g fill="none" stroke="#C8203E" stroke-width="2.4" stroke-linecap="round">{tassel}</g>'
                 f'<circle cx="{x}" cy="{y + 3}" r="5" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>')
+    elif d.dupatta == 'drape':
+        edges = ['M 518 866 C 498 700 482 540 468 420', 'M 518 866 C 528 872 542 870 552 858', *SWAG_EDGES]
     elif d.dupatta == 'jacket':
         edges = [*JACKET_EDGES, *(mirror(e, AXIS2) for e in JACKET_EDGES)]
     elif d.dupatta == 'pallu':
