@@ -1,7 +1,9 @@
 """The bride's twelve dresses (and three more that only their thumbnails show), each its own design:
-a cut (an A-line, flared or scalloped lehenga, a grand flared anarkali, a three-tier ruffled skirt, a
-saree with its pleats and pallu, a sharara's kurta over divided flared legs, a fishtail), a bodice and
-sleeves, a way of wearing the dupatta, a woven motif and a border, in its own colours.
+a cut (an A-line, flared or scalloped lehenga, one flared by godets, one with a wide ruffle below the
+knee, a grand flared anarkali, a high-waisted kalidar slit over churidar, a three-tier ruffled skirt,
+a saree with its pleats and pallu, a sharara's kurta over divided flared legs, a fishtail), a bodice
+and sleeves, a way of wearing the dupatta (or an open jacket over the choli), a woven motif and a
+border, in its own colours.
 A dress is two pictures on the figure canvas (bride_rig): the cloth, which the game recolours with the
 hue slider, and a plain overlay of gold trim and motifs that keeps its colours (a hue turn would make
 gold green). Both are cut round her arms and hands, which hang in front of the skirt; a
@@ -435,6 +437,11 @@ class Kalidar(Shape):
         return [e, mirror(e, AXIS2)]
 
 
+# the silhouettes that are classes of their own
+CUTS = {'godet': Godet, 'ruffle': Ruffled, 'kalidar': Kalidar, 'tiers': Tiers, 'mermaid': Mermaid,
+        'sharara': Sharara, 'saree': Saree}
+
+
 def skirt_of(d):
     if d.skirt == 'flare':
         return Skirt(WAIST_Y, WAIST_L, 952, 190, 20, belly=14)
@@ -442,20 +449,8 @@ def skirt_of(d):
         return Skirt(372, 338, 966, 146, 14, belly=34, edge='wave')
     if d.skirt == 'scallop':
         return Skirt(WAIST_Y, WAIST_L, 944, 202, 18, belly=6, edge='scallop')
-    if d.skirt == 'godet':
-        return Godet()
-    if d.skirt == 'ruffle':
-        return Ruffled()
-    if d.skirt == 'kalidar':
-        return Kalidar()
-    if d.skirt == 'tiers':
-        return Tiers()
-    if d.skirt == 'mermaid':
-        return Mermaid()
-    if d.skirt == 'sharara':
-        return Sharara()
-    if d.skirt == 'saree':
-        return Saree()
+    if d.skirt in CUTS:
+        return CUTS[d.skirt]()
     return Skirt(WAIST_Y, WAIST_L, 956, 204, 20)
 
 
