@@ -1119,12 +1119,12 @@ def _full_locks(kind, o, s):
     (the ears stay in front)"""
     root = 370
     if kind == 'waves':     # open waves, the ends turned up in a curl
-        c = _centre(172, 204, y0=root, wave=13)
+        c = _centre(172, 208, y0=root, y1=880, wave=13)   # the curls end above her upper arm's armlet
         n = len(c)
         lock = _pair(long_lock(c, [22 + 14 * min(1, i / 10) - 10 * max(0, i - n * 0.75) / (n * 0.25) for i in range(n)],
                                o, s, end='curl', curl=1))
     elif kind == 'straight':  # straight and sleek, ending in a few uneven points
-        c = _centre(176, 200, y0=root)
+        c = _centre(176, 204, y0=root, y1=900)   # the points end above the armlet
         n = len(c)
         lock = _pair(long_lock(c, [24 + 14 * min(1, i / 10) - 16 * max(0, i - n * 0.6) / (n * 0.4) for i in range(n)],
                                o, s, end='fray'))
