@@ -109,8 +109,17 @@ def body(who):
     outline = P(f'<g fill="none" stroke="@SKO@" stroke-width="2.4" stroke-linejoin="round">'
                 f'<path d="{ARM_R}"/><path d="{ARM_L}"/></g>', p)
     arms = f'<g clip-path="url(#d-arms)">{B.piece("arms", p)}</g>' + outline
-    return (torso + B.piece('feet', p) + arms + B.piece('neck', p) + B.piece('chest', p)
+    return (torso + B.piece('feet', p) + arms + head(JAW_SHADE) + B.piece('neck', p) + B.piece('chest', p)
             + head(head_part) + B.hands(p))
+
+
+# The hair picture is shared by the three brides, so the hair behind her head is cut away round all
+# three faces at once; below the ears, what of that cut lies outside her own face is the hair behind
+# her jaw in the jaw's shadow. It is painted here, under her neck and face (which cover the rest of it), and
+# every full-body style has hair behind the nape to meet it (close-up sheet units).
+JAW_SHADE = (f'<clipPath id="d-belowEars"><path d="M 100 486 L 668 486 L 668 720 L 100 720 Z"/></clipPath>'
+             f'<g clip-path="url(#d-belowEars)" fill="#1C0C06" stroke="#1C0C06" stroke-width="6" opacity="0.9">'
+             + ''.join(f'<path d="{d}"/>' for d in (L.FACE_OVAL, L.FACE_HEART, L.FACE_ROUND)) + '</g>')
 
 
 def closed_lids(who):
@@ -127,10 +136,10 @@ def eye_whites():
     return eyes(F.eye_white(pal(1)))
 
 
-# the liner: the lash band's lower edge along the lid, its upper edge brought down by a third, so it
-# reads as a fine line at the figure's size and leaves the lash picture the weight of the lid
+# the liner: the lash band's lower edge along the lid, its upper edge brought down by more than half,
+# so that over the lash picture's own lid line it weighs what the close-up's lid line does
 LINER_L = ('M 346 413 C 337 390 319 375 294 375 C 270 375 250 387 241 406 C 236 402 231 396 227 389 '
-           'C 231 391 235 393 239 394 C 249.3 375 268.7 364.3 294 364.3 C 322.3 364.3 341.7 382 348.7 410.3 Z')
+           'C 231 391 235 395 239.7 398 C 249.5 379 269.1 367.8 294 367.8 C 321.2 367.8 340.1 384.6 347.8 411.2 Z')
 
 
 def liner():

@@ -1,7 +1,9 @@
 """The bride's twelve dresses (and three more that only their thumbnails show), each its own design:
-a cut (an A-line, flared or scalloped lehenga, a grand flared anarkali, a three-tier ruffled skirt, a
-saree with its pleats and pallu, a sharara's kurta over divided flared legs, a fishtail), a bodice and
-sleeves, a way of wearing the dupatta, a woven motif and a border, in its own colours.
+a cut (an A-line, flared or scalloped lehenga, one flared by godets, one with a wide ruffle below the
+knee, a grand flared anarkali, a high-waisted kalidar slit over churidar, a three-tier ruffled skirt,
+a saree with its pleats and pallu, a sharara's kurta over divided flared legs, a fishtail), a bodice
+and sleeves, a way of wearing the dupatta (or an open jacket over the choli), a woven motif and a
+border, in its own colours.
 A dress is two pictures on the figure canvas (bride_rig): the cloth, which the game recolours with the
 hue slider, and a plain overlay of gold trim and motifs that keeps its colours (a hue turn would make
 gold green). Both are cut round her arms and hands, which hang in front of the skirt; a
@@ -31,7 +33,9 @@ CLOTH = {
     'purple': ('#4E1480', '#A65CE6', '#7A2EC0', '#340A58'),
     'orange': ('#B2400A', '#FFA040', '#F26A12', '#7A2A06'),
     'pink': ('#B8246A', '#FF9CC8', '#F25C9A', '#86164A'),
-    'mustard': ('#9A6A06', '#FFD84A', '#E8AE18', '#6A4604'),
+    # a picked dress is always shown turned at least 0.2 rad round the hue circle, which takes a yellow
+    # to lime: this gold is mixed 0.2 rad back towards red, so that it is worn gold with warm brown shade
+    'saffron': ('#A64D15', '#FFC351', '#FC9124', '#6F300C'),
     'maroon': ('#5A0A1E', '#C0304E', '#8E1630', '#3E0612'),
     'coral': ('#B83A2E', '#FF9E84', '#F2664E', '#862418'),
     'turquoise': ('#0A6E8A', '#4CE0F0', '#16AECC', '#064A5E'),
@@ -62,16 +66,16 @@ class Design:
 # variant n is DESIGNS[n - 1]
 DESIGNS = [
     Design('ruby', 'orange', 'aline', 'sweet', 'puff', 'shoulder', 'diamond', 'paisley'),
-    Design('magenta', 'pink', 'flare', 'round', 'cap', 'cape', 'flower', 'scallop'),
+    Design('magenta', 'pink', 'ruffle', 'round', 'cap', 'drape', 'flower', 'scallop'),
     Design('teal', 'peach', 'tiers', 'vneck', 'flutter', 'sash', 'paisley', 'bands'),
     Design('royal', 'gold', 'saree', 'round', 'cap', 'pallu', 'stars', 'broad'),
     Design('emerald', 'pink', 'aline', 'boat', 'puff', 'none', 'jaal', 'pearls'),
-    Design('purple', 'mint', 'flare', 'sweet', 'flutter', 'shoulder', 'leaf', 'paisley'),
+    Design('purple', 'mint', 'godet', 'sweet', 'flutter', 'jacket', 'leaf', 'bands'),
     Design('orange', 'red', 'scallop', 'round', 'cap', 'cape', 'dots', 'bands'),
     Design('pink', 'lilac', 'sharara', 'sweet', 'puff', 'sash', 'flower', 'scallop'),
-    Design('mustard', 'red', 'anarkali', 'vneck', 'elbow', 'none', 'paisley', 'broad'),
+    Design('saffron', 'red', 'anarkali', 'vneck', 'elbow', 'none', 'paisley', 'broad'),
     Design('maroon', 'gold', 'aline', 'round', 'elbow', 'cape', 'jaal', 'broad'),
-    Design('coral', 'cream', 'flare', 'boat', 'cap', 'shoulder', 'stars', 'pearls'),
+    Design('coral', 'cream', 'kalidar', 'boat', 'elbow', 'none', 'stars', 'pearls'),
     Design('lilac', 'pink', 'mermaid', 'vneck', 'puff', 'none', 'diamond', 'pearls'),
     # thumbnails only
     Design('turquoise', 'sky', 'tiers', 'sweet', 'flutter', 'cape', 'dots', 'scallop'),
@@ -329,6 +333,115 @@ class Saree(Shape):
         return outline, folds, shadowed
 
 
+class Godet(Skirt):
+    """a lehenga flared wide by godets: long triangles of cloth let in from the knee, the hem falling in
+    deep flutes between them"""
+    N = 9
+
+    def __init__(self):
+        super().__init__(WAIST_Y, WAIST_L, 950, 160, 16, belly=12, edge='wave')
+        self.depth = 30
+
+    def hem_edge(self):
+        return wavy(Hem((self.hem_l, self.hem_y), (2 * CX - self.hem_l, self.hem_y), self.hem_ctrl()), self.N,
+                    self.depth, reverse=True)
+
+    def godets(self):
+        """each godet: a triangle from its point at the knee to the hem between two flutes"""
+        hem = self.hems()[0]
+        out = []
+        for i in range(1, self.N):
+            x, y = hem.point(i / self.N)
+            top = (CX + (x - CX) * 0.55, 660 + abs(x - CX) * 0.1)
+            w = hem.width() / self.N * 0.42
+            out.append(f'M {f(top[0])} {f(top[1])} L {f(x + w)} {f(y + 6)} Q {f(x)} {f(y + self.depth * 0.9)} {f(x - w)} {f(y + 6)} Z')
+        return out
+
+    def seams(self):
+        return []
+
+
+class Ruffled(Skirt):
+    """a flared lehenga with a wide gathered ruffle sewn round it below the knee"""
+    TOP, BOTTOM = 0.5, 0.7
+
+    def __init__(self):
+        super().__init__(WAIST_Y, WAIST_L, 952, 190, 20, belly=14)
+
+    def _curve(self, frac):
+        l, r = self.side(frac)
+        return Hem(l, r, (CX, l[1] + 2 * self.sag * frac))
+
+    def ruffle(self):
+        """the band's outline: its seam across the top, its ruffled edge along the bottom"""
+        top, bot = self._curve(self.TOP), self._curve(self.BOTTOM)
+        return (f'M {f(top.l[0])} {f(top.l[1])} Q {f(top.ctrl[0])} {f(top.ctrl[1])} {f(top.r[0])} {f(top.r[1])} '
+                f'L {f(bot.r[0])} {f(bot.r[1])} {wavy(bot, 13, 14, reverse=True)} Z')
+
+    def gathers(self):
+        """short folds down from the seam, where the ruffle is gathered"""
+        top, bot = self._curve(self.TOP), self._curve(self.BOTTOM)
+        out = []
+        for i in range(1, 26):
+            a, b = top.point(i / 26), bot.point(i / 26)
+            out.append(f'M {f(a[0])} {f(a[1] + 4)} L {f(a[0] + (b[0] - a[0]) * 0.8)} {f(a[1] + (b[1] - a[1]) * 0.8)}')
+        return ' '.join(out)
+
+    def seams(self):
+        return [self._curve(self.TOP).line(0)]
+
+
+class Kalidar(Shape):
+    """a high-waisted kalidar: many-panelled from the empire line to the ankle, parted in front from
+    the knee in a long slit that shows the churidar under it, ruched at the ankles"""
+    top_y = 380
+    hem_y, sag = 956, 10
+    SLIT = 610
+
+    def __init__(self):
+        self.halves = (Hem((224, self.hem_y), (CX - 40, self.hem_y + 6), (300, self.hem_y + 18)),
+                       Hem((CX + 40, self.hem_y + 6), (2 * CX - 224, self.hem_y), (2 * CX - 300, self.hem_y + 18)))
+
+    def churidar(self):
+        return ('M 338 600 C 336 680 336 720 338 760 C 340 860 346 940 350 984 L 420 984 C 424 940 430 860 432 760 '
+                'C 434 720 434 680 432 600 Z')
+
+    def ruching(self):
+        """the churidar's gathers, in rings up each leg from the ankle"""
+        return ' '.join(f'M 348 {y} Q 366 {y + 6} {CX} {y} M {CX} {y} Q 404 {y + 6} 422 {y}' for y in range(986, 860, -13))
+
+    def slit(self):
+        """where the churidar shows: the slit's V and the strip under the hem"""
+        h = self.halves[0]
+        return (f'M {CX} {self.SLIT} C {CX - 4} 700 {CX - 22} 860 {f(h.r[0])} {f(h.r[1] + 2)} L {f(2 * CX - h.r[0])} {f(h.r[1] + 2)} '
+                f'C {CX + 22} 860 {CX + 4} 700 {CX} {self.SLIT} Z M 330 962 L 440 962 L 440 992 L 330 992 Z')
+
+    def half(self):
+        """her right half: down her side to the hem, along it to the slit, up the slit to where it parts"""
+        h = self.halves[0]
+        return (f'M 338 {self.top_y} C 326 500 272 760 {f(h.l[0])} {f(h.l[1])} Q {f(h.ctrl[0])} {f(h.ctrl[1])} {f(h.r[0])} {f(h.r[1])} '
+                f'C {CX - 22} 860 {CX - 4} 700 {CX} {self.SLIT} L {CX} {self.top_y} Z')
+
+    def pieces(self):
+        return [self.churidar(), self.half(), mirror(self.half(), AXIS2)]
+
+    def path(self):
+        return ' '.join(self.pieces()[1:])
+
+    def hems(self):
+        return list(self.halves)
+
+    def slit_edges(self):
+        h = self.halves[0]
+        e = f'M {f(h.r[0])} {f(h.r[1])} C {CX - 22} 860 {CX - 4} 700 {CX} {self.SLIT}'
+        return [e, mirror(e, AXIS2)]
+
+
+# the silhouettes that are classes of their own
+CUTS = {'godet': Godet, 'ruffle': Ruffled, 'kalidar': Kalidar, 'tiers': Tiers, 'mermaid': Mermaid,
+        'sharara': Sharara, 'saree': Saree}
+
+
 def skirt_of(d):
     if d.skirt == 'flare':
         return Skirt(WAIST_Y, WAIST_L, 952, 190, 20, belly=14)
@@ -336,16 +449,13 @@ def skirt_of(d):
         return Skirt(372, 338, 966, 146, 14, belly=34, edge='wave')
     if d.skirt == 'scallop':
         return Skirt(WAIST_Y, WAIST_L, 944, 202, 18, belly=6, edge='scallop')
-    if d.skirt == 'tiers':
-        return Tiers()
-    if d.skirt == 'mermaid':
-        return Mermaid()
-    if d.skirt == 'sharara':
-        return Sharara()
-    if d.skirt == 'saree':
-        return Saree()
+    if d.skirt in CUTS:
+        return CUTS[d.skirt]()
     return Skirt(WAIST_Y, WAIST_L, 956, 204, 20)
 
+
+EMPIRE = ('anarkali', 'kalidar')
+"""the cuts sewn to the bodice under the bust"""
 
 NECKS = {
     'sweet': 'M 352 287 C 360 301 372 315 385 317 C 398 315 410 301 418 287',
@@ -359,7 +469,7 @@ def bodice_path(d):
     """from the left shoulder down her side, across the waist (or the empire line), up the right side,
     then back along the neckline"""
     neck = NECKS[d.bodice]
-    bottom = 380 if d.skirt == 'anarkali' else 428
+    bottom = 380 if d.skirt in EMPIRE else 428
     return (f'M 352 286 C 340 288 330 292 324 300 C 322 318 330 336 334 350 C 338 372 342 {bottom - 16} 344 {bottom} '
             f'L 426 {bottom} C 428 {bottom - 16} 432 372 436 350 C 440 336 448 318 446 300 C 440 292 430 288 418 286 '
             f'L {" ".join(neck.split()[-2:])} {reverse_c(neck)} Z')
@@ -416,14 +526,36 @@ CAPE_FRONT_R = ('M 298 440 C 292 500 278 600 264 700 C 256 760 248 820 242 872 C
                 'C 286 820 292 760 300 700 C 308 620 314 540 318 456 Z')
 CAPE_FRONT_END = 'M 242 872 C 254 882 268 884 282 878'
 SASH = ('M 430 288 C 446 290 452 300 450 312 C 420 360 380 410 336 456 C 322 472 316 496 312 530 '
-        'C 306 600 300 700 294 800 C 280 806 264 806 252 800 C 262 700 276 600 290 520 C 296 480 306 452 320 430 '
+        'C 306 600 300 700 294 800 C 290 816 280 830 273 842 C 266 830 256 816 252 800 C 262 700 276 600 290 520 C 296 480 306 452 320 430 '
         'C 356 386 396 336 430 288 Z')
-SASH_EDGE = 'M 252 800 C 264 806 280 806 294 800'
+SASH_EDGE = 'M 252 800 C 256 816 266 830 273 842 C 280 830 290 816 294 800'
+SASH_TIP = (273, 842)
+"""the sash's end folds to a point, a tassel hanging from it"""
 # a saree's pallu: from the tuck at her right hip across the bodice and over her left shoulder, where it
 # falls down her back (the back part is the shoulder dupatta's)
 PALLU = ('M 338 446 C 366 396 398 336 428 288 C 440 285 452 292 456 306 C 432 372 398 440 362 500 '
          'C 350 488 342 470 338 446 Z')
 PALLU_EDGES = ('M 338 446 C 366 396 398 336 428 288', 'M 456 306 C 432 372 398 440 362 500')
+
+
+# an open jacket (a cape choli) worn over the lehenga: each front panel from the shoulder along the
+# bodice's side, flaring over the hip to a curved hem at mid-thigh, open down the middle
+JACKET_R = ('M 344 289 C 334 291 327 295 324 300 C 328 336 338 380 344 430 C 334 520 300 620 262 704 '
+            'C 282 720 318 722 344 710 C 352 630 362 540 366 446 C 366 400 362 340 356 294 C 352 290 348 289 344 289 Z')
+JACKET_EDGES = ('M 262 704 C 282 720 318 722 344 710', 'M 344 710 C 352 630 362 540 366 446 C 366 400 362 340 356 294')
+
+
+# a dupatta draped from her left shoulder down her side, its front swung in a swag across the skirt
+# from hip to hip, behind her hands
+SWAG = ('M 426 444 C 434 560 414 628 385 630 C 356 628 336 560 344 444 L 330 452 C 316 600 344 716 385 720 '
+        'C 426 716 454 600 440 452 Z')
+SWAG_EDGES = ('M 330 452 C 316 600 344 716 385 720 C 426 716 454 600 440 452',
+              'M 426 444 C 434 560 414 628 385 630 C 356 628 336 560 344 444')
+SWAG_FOLDS = ('M 338 470 C 332 590 356 672 385 676 C 414 672 438 590 432 470',
+              'M 334 500 C 332 610 358 694 385 698 C 412 694 438 610 436 500')
+
+OPAQUE = ('pallu', 'jacket')
+"""the pieces of cloth over the dress that are not sheer: a saree's pallu, a jacket"""
 
 
 def dupatta_parts(d):
@@ -436,6 +568,10 @@ def dupatta_parts(d):
         return [], [SASH]
     if d.dupatta == 'pallu':
         return [DUP_BACK], [PALLU]
+    if d.dupatta == 'jacket':
+        return [], [JACKET_R, mirror(JACKET_R, AXIS2)]
+    if d.dupatta == 'drape':
+        return [DUP_BACK], [SWAG]
     return [], []
 
 
@@ -513,6 +649,8 @@ def dress_layer(n, part):
         # a saree's pallu is the saree's own cloth, opaque; a dupatta is a sheer veil of its own colour
         if d.dupatta == 'pallu':
             veil, veil_edge, back_op, front_op = f'url(#d{k}-pallu)', edge, 1, 1
+        elif d.dupatta in OPAQUE:
+            veil, veil_edge, back_op, front_op = f'url(#d{k}-veil)', vo, 1, 1
         else:
             veil, veil_edge, back_op, front_op = f'url(#d{k}-veil)', vo, 0.92, 0.85
         body += ''.join(f'<path d="{p}" fill="{veil}" opacity="{back_op}" stroke="{veil_edge}" stroke-width="2.2" '
@@ -527,13 +665,16 @@ def dress_layer(n, part):
         for p in front:
             body += (f'<path d="{p}" fill="{veil}" opacity="{front_op}" stroke="{veil_edge}" stroke-width="2.2" stroke-linejoin="round"/>'
                      f'<path d="{p}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.25" transform="translate(6 0)"/>')
+        if d.dupatta == 'drape':  # the swag hangs in soft folds
+            body += ''.join(f'<path d="{fold}" fill="none" stroke="{vo}" stroke-width="2" opacity="0.45" stroke-linecap="round"/>'
+                            for fold in SWAG_FOLDS)
         defs = cloth_defs(d, k) + f'<clipPath id="d{k}-skirtClip"><path d="{sk.path()}"/></clipPath>'
         if isinstance(sk, Saree):
             defs += f'<clipPath id="d{k}-pleatClip"><path d="{sk.pleats()[0]}"/></clipPath>'
         return defs, f'<g mask="url(#d-notArms)">{body}</g>', sleeve_mask
     # the gold: motifs over every piece, borders, waistband, neckline and cuffs
     g = ''
-    veil_gold = f'url(#d{k}-small)' if d.dupatta == 'pallu' else f'url(#d{k}-buti)'
+    veil_gold = f'url(#d{k}-small)' if d.dupatta in OPAQUE else f'url(#d{k}-buti)'
     g += ''.join(f'<path d="{p}" fill="{veil_gold}" opacity="0.9"/>' for p in behind)
     g += f'<path d="{sk.path()}" fill="url(#d{k}-motif)" opacity="0.85"/>'
     g += f'<path d="{bodice}" fill="url(#d{k}-small)" opacity="0.85"/>'
@@ -541,6 +682,14 @@ def dress_layer(n, part):
     for seam in ([] if isinstance(sk, Skirt) else sk.seams()):
         g += (f'<path d="{seam}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
               f'<path d="{seam}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>')
+    if isinstance(sk, Ruffled):
+        for e in sk.seams():
+            g += (f'<path d="{e}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round"/>'
+                  f'<path d="{e}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round"/>')
+    if isinstance(sk, Kalidar):
+        for e in sk.slit_edges():
+            g += (f'<path d="{e}" fill="none" stroke="#8A5A10" stroke-width="7" stroke-linecap="round"/>'
+                  f'<path d="{e}" fill="none" stroke="url(#gold)" stroke-width="4.5" stroke-linecap="round"/>')
     if d.skirt == 'anarkali':
         for dx in (-120, -60, 0, 60, 120):
             g += (f'<path d="M {f(CX + dx * 0.2)} 384 C {f(CX + dx * 0.45)} 600 {f(CX + dx * 0.8)} 800 {f(CX + dx * 1.05)} {f(sk.hem_y + 8)}" '
@@ -548,7 +697,7 @@ def dress_layer(n, part):
     neck = NECKS[d.bodice]
     g += (f'<path d="{neck}" fill="none" stroke="#8A5A10" stroke-width="7" stroke-linecap="round"/>'
           f'<path d="{neck}" fill="none" stroke="url(#gold)" stroke-width="4.5" stroke-linecap="round"/>')
-    wb = 380 if d.skirt == 'anarkali' else 428
+    wb = 380 if d.skirt in EMPIRE else 428
     g += (f'<path d="M 344 {wb - 4} C 360 {wb} 410 {wb} 426 {wb - 4} L 426 {wb + 10} C 410 {wb + 14} 360 {wb + 14} 344 {wb + 10} Z" '
           f'fill="url(#gold)" stroke="#8A5A10" stroke-width="1.8"/>'
           f'<g fill="url(#ruby)" stroke="#7A0C24" stroke-width="0.8"><circle cx="360" cy="{wb + 5}" r="2.6"/>'
@@ -563,7 +712,7 @@ def dress_layer(n, part):
     if front:
         veil_cut = (f'<mask id="d{k}-veilCut" maskUnits="userSpaceOnUse" x="0" y="0" width="{R.W}" height="{R.H}">'
                     f'<rect width="{R.W}" height="{R.H}" fill="#FFFFFF"/>'
-                    + ''.join(f'<path d="{p}" fill="{"#000000" if d.dupatta == "pallu" else "#3A3A3A"}"/>' for p in front)
+                    + ''.join(f'<path d="{p}" fill="{"#000000" if d.dupatta in OPAQUE else "#3A3A3A"}"/>' for p in front)
                     + '</mask>')
         g = f'<g mask="url(#d{k}-veilCut)">{g}</g>'
     for p in front:
@@ -642,14 +791,23 @@ def skirt_extras(sk, k, cloth):
     dk, li, ba, edge = cloth
     if isinstance(sk, Sharara):
         return f'<path d="{sk.notch()}" fill="{dk}" stroke="{edge}" stroke-width="2" opacity="0.95"/>'
+    if isinstance(sk, Ruffled):
+        return (f'<path d="{sk.ruffle()}" fill="{li}" fill-opacity="0.35" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
+                f'<path d="{sk.gathers()}" fill="none" stroke="{edge}" stroke-width="2" opacity="0.45" stroke-linecap="round"/>'
+                f'<path d="{sk.gathers()}" fill="none" stroke="{li}" stroke-width="1.6" opacity="0.55" transform="translate(4 0)" stroke-linecap="round"/>')
+    if isinstance(sk, Godet):
+        # each godet is let in in the lighter shade, its seams in the cloth's own dark
+        return (f'<g clip-path="url(#d{k}-skirtClip)" fill="{li}" fill-opacity="0.55" stroke="{edge}" stroke-width="2" '
+                f'stroke-opacity="0.7" stroke-linejoin="round">' + ''.join(f'<path d="{g}"/>' for g in sk.godets()) + '</g>')
+    if isinstance(sk, Kalidar):
+        return (panels(k, dk, sk.top_y, 338, 224, sk.hem_y)
+                + f'<clipPath id="d{k}-slit"><path d="{sk.slit()}"/></clipPath>'
+                f'<g clip-path="url(#d{k}-slit)"><path d="{sk.churidar()}" fill="{dk}" opacity="0.4"/>'
+                f'<path d="{sk.ruching()}" fill="none" stroke="{edge}" stroke-width="2.2" opacity="0.7"/>'
+                f'<path d="{sk.ruching()}" fill="none" stroke="{li}" stroke-width="1.6" opacity="0.6" transform="translate(0 -4)"/>'
+                f'<path d="M {CX} 620 L {CX} 992" stroke="{edge}" stroke-width="2" opacity="0.6"/></g>')
     if isinstance(sk, Skirt) and sk.edge == 'wave':
-        # an anarkali's flare is sewn of many panels fanning out from the empire line, every other one
-        # turned from the light
-        n = 14
-        xs = [(CX + (i / n - 0.5) * 2 * (CX - sk.top_l), CX + (i / n - 0.5) * 2 * (CX - sk.hem_l + 30)) for i in range(n + 1)]
-        strips = ''.join(f'<path d="M {f(a0)} {sk.top_y} L {f(b0)} {sk.top_y} L {f(b1)} {sk.hem_y + 40} L {f(a1)} {sk.hem_y + 40} Z"/>'
-                         for (a0, a1), (b0, b1) in list(zip(xs, xs[1:]))[::2])
-        return f'<g clip-path="url(#d{k}-skirtClip)" fill="{dk}" opacity="0.3">{strips}</g>'
+        return panels(k, dk, sk.top_y, sk.top_l, sk.hem_l, sk.hem_y)
     if isinstance(sk, Saree):
         outline, folds, shadowed = sk.pleats()
         return (f'<path d="{outline}" fill="url(#d{k}-skirt)" stroke="{edge}" stroke-width="2.2" stroke-linejoin="round"/>'
@@ -662,6 +820,15 @@ def skirt_extras(sk, k, cloth):
     return ''
 
 
+def panels(k, dk, top_y, top_l, hem_l, hem_y):
+    """a flare sewn of many panels fanning out from the empire line, every other one turned from the light"""
+    n = 14
+    xs = [(CX + (i / n - 0.5) * 2 * (CX - top_l), CX + (i / n - 0.5) * 2 * (CX - hem_l + 30)) for i in range(n + 1)]
+    strips = ''.join(f'<path d="M {f(a0)} {top_y} L {f(b0)} {top_y} L {f(b1)} {hem_y + 40} L {f(a1)} {hem_y + 40} Z"/>'
+                     for (a0, a1), (b0, b1) in list(zip(xs, xs[1:]))[::2])
+    return f'<g clip-path="url(#d{k}-skirtClip)" fill="{dk}" opacity="0.3">{strips}</g>'
+
+
 def dupatta_trim(d):
     if d.dupatta == 'shoulder':
         edges = ['M 518 866 C 498 700 482 540 468 420', 'M 518 866 C 528 872 542 870 552 858',
@@ -672,6 +839,18 @@ def dupatta_trim(d):
                  mirror('M 242 872 C 248 820 256 760 264 700 C 278 600 292 500 298 440', AXIS2)]
     elif d.dupatta == 'sash':
         edges = [SASH_EDGE, 'M 312 530 C 306 600 300 700 294 800']
+        x, y = SASH_TIP
+        tassel = (''.join(f'<path d="M {x} {y + 6} C {x + dx * 0.6} {y + 16} {x + dx} {y + 24} {x + dx * 1.1} {y + 32}"/>'
+                          for dx in (-6, -3, 0, 3, 6)))
+        trim = ''.join(f'<path d="{e}" fill="none" stroke="#8A5A10" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
+                       f'<path d="{e}" fill="none" stroke="url(#gold)" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+                       for e in edges)
+        return (trim + f'<g fill="none" stroke="#C8203E" stroke-width="2.4" stroke-linecap="round">{tassel}</g>'
+                f'<circle cx="{x}" cy="{y + 3}" r="5" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>')
+    elif d.dupatta == 'drape':
+        edges = ['M 518 866 C 498 700 482 540 468 420', 'M 518 866 C 528 872 542 870 552 858', *SWAG_EDGES]
+    elif d.dupatta == 'jacket':
+        edges = [*JACKET_EDGES, *(mirror(e, AXIS2) for e in JACKET_EDGES)]
     elif d.dupatta == 'pallu':
         edges = ['M 518 866 C 498 700 482 540 468 420', 'M 518 866 C 528 872 542 870 552 858', *PALLU_EDGES]
     else:

@@ -36,8 +36,18 @@ class Bride(unittest.TestCase):
         for n in range(1, 13):
             hair = probe.render(HERE, f'dressup_hair_{n}.png')
             self.assertGreater(hair.alpha(384, 62), 200, f'hair {n} on her crown')
-            for clear in ((349, 170), (417, 170), (384, 196), (384, 223), (471, 388), (384, 300)):
+            for clear in ((349, 170), (417, 170), (384, 196), (384, 223), (462, 388), (471, 388), (384, 300)):
                 self.assertLess(hair.alpha(*clear), 40, f'hair {n} over {clear}')
+
+    def test_no_background_shows_between_her_jaw_and_the_hair_behind_it(self):
+        # the shared hair is cut round all three faces; under each bride's jaw her body fills the rest
+        under_jaw = [(x, y) for x in (330, 345, 360, 408, 423, 438) for y in (240, 248)]
+        bodies = {who: probe.render(HERE, f'dressup_character_{who}.png') for who in (1, 2, 3)}
+        for n in (1, 2, 6, 7):   # long hair, a bun, braids, curls
+            hair = probe.render(HERE, f'dressup_hair_{n}.png')
+            for who, body in bodies.items():
+                gaps = [p for p in under_jaw if max(body.alpha(*p), hair.alpha(*p)) < 200]
+                self.assertEqual(gaps, [], f'bride {who} in hair {n}')
 
 
 class Dresses(unittest.TestCase):

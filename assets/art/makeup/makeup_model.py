@@ -404,13 +404,20 @@ def _line_normals(pts, up=True):
     return ns
 
 
-def eyelash(n, closed=False):
+# the full figure thickens every outline of the small head by this much (fig_bride.fatten); the lid line
+# of the lashes is drawn thinner by as much there, so it weighs over the eye what it does in the close-up
+# (the dress-up lays its own fine liner on it)
+FULL_OUTLINE_GAIN = 1.6
+
+
+def eyelash(n, closed=False, reach='close'):
     count, length, curl, liner, wing, lower, colour = LASHES[n - 1]
     if not closed:
         lid = curve_points(LIDS_UP, 24)
         band = path_of(LIDS_UP)
         strands = _lash_strands(lid, _line_normals(lid, up=True), count, length * 1.2, curl, colour, 3.0)
-        body = (f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{liner + 1.5}" stroke-linecap="round"/>' + strands)
+        band_w = (liner + 1.5) / (FULL_OUTLINE_GAIN if reach == 'full' else 1)
+        body = (f'<path d="{band}" fill="none" stroke="{colour}" stroke-width="{band_w:.2f}" stroke-linecap="round"/>' + strands)
         if wing:
             body += (f'<path d="M 244 400 C 236 394 {244 - wing * 0.7:.1f} {388 - wing * 0.35:.1f} {240 - wing:.1f} {382 - wing * 0.55:.1f} '
                      f'C {246 - wing * 0.6:.1f} {392 - wing * 0.2:.1f} 240 402 246 408 Z" fill="{colour}"/>')
@@ -707,7 +714,7 @@ NECKLACES = [('ruby', [(96, 'gold', 6.5)], 'drop', 'ruby'),
              ('kundan', [], 'kundan', 'emerald'),
              (None, [(80, 'coin', 7), (110, 'coin', 8)], 'round', 'ruby'),
              (None, [(100, 'chain', 3.4)], 'heart', 'pink'),
-             ('hasli', [], None, 'ruby'),
+             ('hasli', [], 'hasli', 'ruby'),
              ('pink', [], 'flowers', 'pink'),
              (None, [(110, 'gold', 4.4)], 'peacock', 'sapphire'),
              (None, [(54, 'emerald', 3.4), (76, 'pearl', 3.4), (98, 'emerald', 3.8)], 'medallion', 'emerald'),
@@ -826,6 +833,10 @@ def necklace(n, reach='close'):
     elif pendant == 'lotus':
         b += (flower(384, py + 14, 20, STONES['pink'], 'url(#goldBall)', 8) + flower(384, py + 14, 11, light(STONES['pink'], 0.4), 'url(#goldBall)', 6, 0.4)
               + setting(384, py + 14, 4.5, pst) + gem(384, py + 40, 4.6, pst, 'drop'))
+    elif pendant == 'hasli':  # rubies set round the torque's front and a drop hung from its lowest point, so
+        # the polished gold reads as a jewel and not as a dress's neckline trim
+        b += ''.join(setting(x, y, 5, pst) for x, y in curve_points(((332, 712), (348, 764), (420, 764), (436, 712)), 7)[1:-1])
+        b += gold_line('M 384 758 L 384 770', 1.6) + setting(384, 774, 6.5, 'emerald') + gem(384, 792, 6, pst, 'drop')
     elif pendant == 'mangal':
         b += (f'<path d="M 370 {py} L 398 {py} L 392 {py + 22} L 376 {py + 22} Z" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.4"/>'
               + gem(384, py + 10, 4, pst))
@@ -920,6 +931,10 @@ BACK_WAVES = ('M 384 100 C 522 100 612 194 612 330 C 614 440 630 540 640 640 C 6
               'C 128 780 118 720 128 640 C 138 540 154 440 156 330 C 156 194 246 100 384 100 Z')
 BACK_SHORT = ('M 384 96 C 530 96 614 200 612 336 C 612 420 606 470 596 520 C 560 540 210 540 172 520 '
               'C 162 470 156 420 156 336 C 154 200 238 96 384 96 Z')
+# an updo or braids seen from the front: the hair gathered behind the nape shows beside the neck under
+# the jaw (the full-body figure's)
+BACK_NAPE = ('M 384 96 C 530 96 614 200 612 336 C 612 420 608 490 600 540 C 592 600 552 648 490 668 L 278 668 '
+             'C 216 648 176 600 168 540 C 160 490 156 420 156 336 C 154 200 238 96 384 96 Z')
 BACK_FLIP = ('M 384 100 C 522 100 612 194 612 330 C 612 420 616 500 622 560 C 628 594 640 606 652 600 '
              'C 646 630 620 644 596 636 L 172 636 C 148 644 122 630 116 600 C 128 606 140 594 146 560 '
              'C 152 500 156 420 156 330 C 156 194 246 100 384 100 Z')  # shoulder length, the ends flicked out
@@ -944,6 +959,9 @@ def hair_defs(light_c, dark_c, sheen):
             f'<path d="{F.EAR_L}"/><path d="{F.EAR_R}"/></g></mask>'
             '<mask id="m-earFront" maskUnits="userSpaceOnUse" x="0" y="0" width="768" height="1024"><rect width="768" height="1024" fill="#FFFFFF"/>'
             f'<path d="{F.EAR_R}" fill="#000000"/></mask>'
+            # the full figure's long locks hang below the close-up's sheet
+            '<mask id="m-earsFront" maskUnits="userSpaceOnUse" x="0" y="0" width="768" height="1400"><rect width="768" height="1400" fill="#FFFFFF"/>'
+            f'<path d="{F.EAR_L}" fill="#000000"/><path d="{F.EAR_R}" fill="#000000"/></mask>'
             f'<clipPath id="m-topClip"><path d="{HAIR_TOP}"/></clipPath>')
 
 
@@ -969,12 +987,14 @@ def _top(part, o, s, d_):
 
 
 def _back(kind, o, s):
-    d = {'straight': BACK_STRAIGHT, 'waves': BACK_WAVES, 'short': BACK_SHORT, 'curls': BACK_CURLS, 'flip': BACK_FLIP}.get(kind)
+    d = {'straight': BACK_STRAIGHT, 'waves': BACK_WAVES, 'short': BACK_SHORT, 'curls': BACK_CURLS, 'flip': BACK_FLIP,
+         'nape': BACK_NAPE}.get(kind)
     if not d:
         return ''
     lines = {'straight': 'M 596 380 C 602 470 594 560 608 660 M 172 380 C 166 470 174 560 162 660',
              'waves': 'M 170 420 C 160 480 176 520 164 580 C 154 640 172 680 160 740 M 598 420 C 608 480 592 520 604 580 C 614 640 596 680 608 740',
              'short': 'M 176 380 C 172 430 174 470 180 500 M 592 380 C 596 430 594 470 588 500',
+             'nape': 'M 176 380 C 172 430 174 470 182 520 M 592 380 C 596 430 594 470 586 520',
              'flip': 'M 170 420 C 164 480 166 540 150 596 M 598 420 C 604 480 602 540 618 596',
              'curls': 'M 140 420 C 120 460 150 500 130 540 C 112 580 144 620 128 660 M 628 420 C 648 460 618 500 638 540 C 656 580 624 620 640 660'}[kind]
     # the shine lines are clipped to the hair they lie on, so none shows where the back hair does not reach
@@ -1017,7 +1037,7 @@ def _tassel(x, y):
 
 # On the full-body figure the hair layer lies over the dress, so the open styles fall on past her
 # shoulders to the chest (sheet y about 1000, game y 620-640) in a long lock over each shoulder, drawn
-# in front; her left lock stays inside her left upper arm, clear of the armlet.
+# in front of the dress; her left lock stays inside her left upper arm, clear of the armlet.
 LOCK_TOP, LOCK_END = 470, 1000
 
 
@@ -1048,13 +1068,21 @@ def long_lock(centre, widths, o, s, end='point', curl=1):
     elif end == 'flip':
         tip = (f' C {n_(ex - curl * w * 0.4)} {n_(ey + w * 1.4)} {n_(ex - curl * w * 2.0)} {n_(ey + w * 1.5)} '
                f'{n_(ex - curl * w * 2.3)} {n_(ey + w * 0.2)} ')
+    elif end == 'fray':  # straight hair ending in a few uneven points
+        # (across, down) in half widths: the points, and the notches between them
+        pts_ = [(-0.7, 1.4), (-0.45, 0.5), (-0.15, 2.1), (0.1, 0.7), (0.4, 1.6), (0.62, 0.5), (0.85, 1.1)]
+        tip = ' ' + ' '.join(f'Q {n_(ex + (a - 0.08) * w)} {n_(ey + b * w * 0.8)} {n_(ex + a * w)} {n_(ey + b * w)}'
+                             for a, b in pts_)
+        tip += f' Q {n_(ex + w)} {n_(ey + w * 0.6)} {n_(right[-1][0])} {n_(right[-1][1])} '
     else:
         tip = f' Q {n_(ex)} {n_(ey + w * 2.4)} '
     pts = lambda ps: ' L '.join(f'{n_(x)} {n_(y)}' for x, y in ps)
-    if end == 'point':
+    if end == 'fray':
+        d = f'M {pts(left)}{tip}L {pts(reversed(right))} Z'
+    elif end == 'point':
         d = f'M {pts(left)}{tip}{n_(right[-1][0])} {n_(right[-1][1])} L {pts(reversed(right))} Z'
     else:
-        d = f'M {pts(left)}{tip}{pts(reversed(right))} Z'
+        d = f'M {pts(left)}{tip}L {pts(reversed(right))} Z'
     cid = f'm-lock{int(centre[0][0])}'
 
     def along(k):
@@ -1066,6 +1094,7 @@ def long_lock(centre, widths, o, s, end='point', curl=1):
             f'<clipPath id="{cid}"><path d="{d}"/></clipPath><g clip-path="url(#{cid})" fill="none" stroke-linecap="round" stroke-linejoin="round">'
             f'<path d="{along(0.75)}" stroke="{o}" stroke-width="9" opacity="0.35"/>'
             f'<g stroke="{o}" stroke-width="2" opacity="0.45">{strands}</g>'
+            f'<g stroke="{s}" stroke-width="1.6" opacity="0.4" transform="translate(4 0)">{strands}</g>'
             f'<path d="{along(lit)}" stroke="{s}" stroke-width="7" opacity="0.6"/>'
             f'<path d="{along(lit - 0.12)}" stroke="#FFFFFF" stroke-width="1.8" opacity="0.35"/></g>')
 
@@ -1086,25 +1115,39 @@ def _pair(one):
 
 
 def _full_locks(kind, o, s):
+    """the long locks of an open style, each growing from under the hair over the scalp behind the ear
+    (the ears stay in front)"""
+    root = 370
     if kind == 'waves':     # open waves, the ends turned up in a curl
-        c = _centre(176, 204, wave=13)
-        return _pair(long_lock(c, [24 + 12 * math.sin(min(1, i / 6) * math.pi / 2) - 10 * max(0, i - 38) / 15 for i in range(len(c))],
+        c = _centre(172, 208, y0=root, y1=880, wave=13)   # the curls end above her upper arm's armlet
+        n = len(c)
+        lock = _pair(long_lock(c, [22 + 14 * min(1, i / 10) - 10 * max(0, i - n * 0.75) / (n * 0.25) for i in range(n)],
                                o, s, end='curl', curl=1))
-    if kind == 'straight':  # straight and sleek to a soft point
-        c = _centre(180, 200, y0=440)
-        return _pair(long_lock(c, [26 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s))
-    if kind == 'lock_left':  # beside a braid on her right: one long lock over her left shoulder
-        c = _centre(182, 200, y0=450)
-        lock = long_lock(c, [24 + 12 * min(1, i / 8) - 10 * max(0, i - 40) / 16 for i in range(len(c))], o, s)
-        return f'<g transform="matrix(-1 0 0 1 {AXIS} 0)">{lock}</g>'
-    if kind == 'flip':      # long and smooth, the ends flicked out
-        c = _centre(176, 196, y0=480, y1=940)
-        return _pair(long_lock(c, [22 + 12 * min(1, i / 6) for i in range(len(c))], o, s, end='flip', curl=-1))
-    raise ValueError(kind)
+    elif kind == 'straight':  # straight and sleek, ending in a few uneven points
+        c = _centre(176, 204, y0=root, y1=900)   # the points end above the armlet
+        n = len(c)
+        lock = _pair(long_lock(c, [24 + 14 * min(1, i / 10) - 16 * max(0, i - n * 0.6) / (n * 0.4) for i in range(n)],
+                               o, s, end='fray'))
+    elif kind == 'lock_left':
+        # beside a braid on her right: one long lock from behind her left ear, in over her collarbone to
+        # end on the bodice above her upper arm, so an armlet shows whole beside it
+        c = _centre(172, 214, y0=root, y1=830)
+        n = len(c)
+        lock = long_lock(c, [20 + 14 * min(1, i / 10) - 20 * max(0, i - n * 0.6) / (n * 0.4) for i in range(n)], o, s)
+        lock = f'<g transform="matrix(-1 0 0 1 {AXIS} 0)">{lock}</g>'
+    elif kind == 'flip':      # long and smooth, the ends turned under in a round curl
+        c = _centre(172, 196, y0=root, y1=920)
+        n = len(c)
+        lock = _pair(long_lock(c, [22 + 14 * min(1, i / 10) - 8 * max(0, i - n * 0.7) / (n * 0.3) for i in range(n)],
+                               o, s, end='curl', curl=1))
+    else:
+        raise ValueError(kind)
+    return f'<g mask="url(#m-earsFront)">{lock}</g>'
 
 
 # the open styles and how their long locks fall on the full figure
 FULL_LOCKS = {1: 'lock_left', 3: 'waves', 8: 'straight', 11: 'flip'}
+
 
 # what the full-body figure wears in the hair besides: hair 1's red rose above her right ear
 FULL_EXTRAS = {1: ['rose_r']}
@@ -1186,7 +1229,13 @@ def _extra(kind, o, s, reach='close'):
                 turn = 1 if x0 < 384 else -1
                 pts = [(x0 + drift * min(i, 7) + turn * 4.2 * max(0, i - 7) ** 1.3 + (5 if i % 2 else -5), 440 + 34 * i)
                        for i in range(16 if x0 in (182, 586) else 15)]
-            out += _braid(pts, 30, 22 if reach == 'close' else 18, 32, 'url(#m-hair)', o, s)
+            if reach == 'full':  # the curls of a ringlet overlap on a dark core of hair, so it reads as one
+                core = 'M ' + ' L '.join(f'{n_(x)} {n_(y)}' for x, y in pts)
+                out += (f'<path d="{core}" fill="none" stroke="{o}" stroke-width="30" stroke-linecap="round" stroke-linejoin="round"/>'
+                        f'<path d="{core}" fill="none" stroke="url(#m-hairBack)" stroke-width="25" stroke-linecap="round" stroke-linejoin="round"/>')
+                out += _braid(pts, 36, 24, 44, 'url(#m-hair)', o, s)
+            else:
+                out += _braid(pts, 30, 22, 32, 'url(#m-hair)', o, s)
         return out
     if kind == 'straight_locks':
         return ''.join(f'<path d="{d}" fill="url(#m-hair)" stroke="{o}" stroke-width="2.6" stroke-linejoin="round"/>' for d in (
@@ -1203,15 +1252,17 @@ def hair(n, reach='close'):
     part, back, extras, (lc, dc, sc) = HAIRS[n - 1]
     if reach == 'full' and back == 'flip':  # the long locks hang on where the flip turned out
         back = 'straight'
+    if reach == 'full' and back in ('short', 'none'):  # hair behind the nape meets the jaw's shadow
+        back = 'nape'
     o = dark(dc, 0.45)
     body = _back(back, o, sc)
     under_top = ('bun_high', 'crown', 'buns_two', 'straight_locks')  # these come out from under the hair over the scalp
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e in under_top)
+    if reach == 'full' and n in FULL_LOCKS:  # the long locks' roots lie under the top
+        body += _full_locks(FULL_LOCKS[n], o, sc)
     body += _top(part, o, sc, dark(dc, 0.2))
     body += ''.join(_extra(e, o, sc, reach) for e in extras if e not in under_top)
     if reach == 'full':
-        if n in FULL_LOCKS:
-            body += _full_locks(FULL_LOCKS[n], o, sc)
         body += ''.join(_extra(e, o, sc, reach) for e in FULL_EXTRAS.get(n, []))
     return hair_defs(lc, dc, sc), body.replace('@HRO@', o).replace('@HRS@', sc)
 
@@ -1230,7 +1281,8 @@ REGION = {'hair': (120, 60, 528, 800), 'eyes': (240, 374, 110, 76), 'eye_shadow'
 
 
 NECK_PENDANT_BELOW = {'drop': 34, 'round': 30, 'drops': 30, 'rani': 76, 'square': 42, 'heart': 22, 'flowers': 20,
-                      'peacock': 70, 'paisleys': 30, 'mangal': 26, 'kundan': 96, 'medallion': 48, 'lotus': 48, None: 30}
+                      'peacock': 70, 'paisleys': 30, 'mangal': 26, 'kundan': 96, 'medallion': 48, 'lotus': 48, 'hasli': 92,
+                      None: 30}
 
 
 def region(family, n):
@@ -1251,7 +1303,7 @@ def region(family, n):
 
 # the families drawn a little differently for the full-body figure
 FULL_DRAW = {'nathdi': lambda n: nathdi(n, 'full'), 'necklace': lambda n: necklace(n, 'full'),
-             'hair': lambda n: hair(n, 'full')}
+             'hair': lambda n: hair(n, 'full'), 'eyelash': lambda n: eyelash(n, reach='full')}
 
 
 def item(family, n, full=False):

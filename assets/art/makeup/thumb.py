@@ -43,11 +43,16 @@ def skin_disc():
     return '<circle r="47" fill="url(#t-skin)"/>'
 
 
+CARD_AS_WORN_LONG = {('hair', 3)}
+
+
 def content(family, n):
     """(defs, backdrop in tile units, sheet body under and over the item, the region shown)"""
     if n > M.COUNT[family]:  # loaded with its family but never paged to: a blank card
         return '', '', '', M.REGION[family]
-    defs, body = M.item(family, n)
+    # the waves hang behind her shoulders, which the card leaves out: it shows them as the full figure
+    # wears them, in long locks down past the card's edge, or they would read as a bob
+    defs, body = M.item(family, n, full=(family, n) in CARD_AS_WORN_LONG)
     under, over, back = '', '', ''
     if family in ('eyes', 'eye_shadow', 'eyelash'):
         back = skin_disc()
@@ -75,6 +80,9 @@ def content(family, n):
                  '<g fill="#2A130A"><ellipse cx="293" cy="412" rx="20" ry="24"/><ellipse cx="474" cy="412" rx="20" ry="24"/></g>'
                  '<path d="M 354 572 C 370 590 398 590 414 572" fill="none" stroke="#C2555C" stroke-width="8" stroke-linecap="round"/>')
         defs += kit.linear('t-skinS', [(0, SK['SKL']), (1, SK['SKB'])])
+        if (family, n) in CARD_AS_WORN_LONG:  # the long locks fall from behind the ears
+            under = ''.join(f'<path d="{e}" fill="url(#t-skinS)" stroke="{SK["SKO"]}" stroke-width="4"/>'
+                            for e in (F.EAR_L, F.EAR_R)) + under
     if family == 'erring':  # a pair, hung a little apart and turned to each other, reads as earrings at any size
         body = ''.join(f'<g transform="translate({M.LOBE[0] + dx} {M.LOBE[1]}) rotate({a}) translate({-M.LOBE[0]} {-M.LOBE[1]})">{body}</g>'
                        for dx, a in ((-27, 7), (27, -7)))
