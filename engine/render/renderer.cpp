@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kMaxQuads = 4096;
 // The least overlap (design units) worth cutting a quad round a cover for, and the least cover kept.
-constexpr float kWorthCutting = 64 * 64;
+constexpr float kWorthCutting = 24 * 24;
 
 float area(const Rect& r) { return r.size.width * r.size.height; }
 

@@ -92,7 +92,9 @@ bool within(const PixelBox& b, int w, int h) {
 // The cells, row by row, into boxes: each run of showing cells of a row is a box, and a row whose runs
 // are the same as the row's above makes those boxes taller.
 bool readCells(std::string_view hex, int w, int h, std::vector<PixelBox>& parts) {
-    const int cell = TextureCache::kCell, cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
+    int cell = TextureCache::kCell;
+    if (hex.starts_with("8:") || hex.starts_with("4:")) cell = hex[0] - '0', hex.remove_prefix(2);
+    const int cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
     if (hex.size() != size_t((cols * rows + 3) / 4)) return false;
     auto shows = [&](int i) {
         const char c = hex[size_t(i / 4)];

@@ -8,8 +8,9 @@
 // Boxes are in pixels, rows top first, right and bottom one past the last. The first box holds every
 // pixel that is not wholly transparent; opaque is 1 when no pixel is transparent at all, else 0; the
 // second box, if given, is wholly opaque (what the picture hides); cells, if not "-", lists which
-// 16 x 16 cells of the picture can show anything: row by row, four cells a hexadecimal digit, the
-// first cell the highest bit, the last digit filled with zeros; more, if not "-", lists further wholly
+// 16 x 16 cells of the picture can show anything (or, written "8:" or "4:" before them, cells of that side): row by
+// row, four cells a hexadecimal digit, the first cell the highest bit, the last digit filled with
+// zeros; more, if not "-", lists further wholly
 // opaque boxes as left,top,right,bottom separated by ";" (at most kMoreHides). A line whose size is
 // not the PNG's (a stale table) is not used, and a picture with no line is drawn whole and blended, so
 // the table only ever saves work. Lines that cannot be read are logged once and skipped. The build

@@ -135,10 +135,11 @@ def opaque_boxes(width: int, height: int, pixels: bytes, most: int = 16, least: 
 _SHOWS = bytes(0 if i == 0 else 1 for i in range(256))
 
 
-def showing_cells(width: int, height: int, pixels: bytes):
-    """Row by row, the CELL x CELL cells of the picture of which anything could show: a cell counts when
+def showing_cells(width: int, height: int, pixels: bytes, cell: int = CELL):
+    """Row by row, the cell x cell cells of the picture of which anything could show: a cell counts when
     any pixel in it, or one pixel around it, is not wholly transparent (filtering reads that far). A
-    list of rows, each a list of 0 and 1, ceil(width / CELL) long."""
+    list of rows, each a list of 0 and 1, ceil(width / cell) long."""
+    CELL = cell
     cols, rows = -(-width // CELL), -(-height // CELL)
     masks = [int.from_bytes(pixels[3 + y * width * 4:(y + 1) * width * 4:4].translate(_SHOWS), 'big')
              for y in range(height)]

@@ -270,15 +270,25 @@ class PngTest(unittest.TestCase):
                 self.assertGreater(len(inside), max(0.75 * alpha.count(255), 1.25 * first), boxes)
 
     def test_showing_cells_hold_everything_that_can_show(self):
-        # A ring: clear in the middle and at the corners, so its cells save much over its box.
-        ring = ('<svg xmlns="http://www.w3.org/2000/svg" width="192" height="160"><circle cx="96" cy="80" r="70" '
-                'fill="none" stroke="#E23F7D" stroke-width="6"/></svg>')
-        data = pictures.rasterise(ring, 192, 160)
-        measured = pictures.measure(data)
-        cells = measured[11]
+        # A thick ring: clear in the middle and at the corners, so its cells save much over its box; thin
+        # dots: finer cells save much more.
+        ring = ('<svg xmlns="http://www.w3.org/2000/svg" width="192" height="160"><circle cx="96" cy="80" r="60" '
+                'fill="none" stroke="#E23F7D" stroke-width="24"/></svg>')
+        dots = ('<svg xmlns="http://www.w3.org/2000/svg" width="192" height="160">' +
+                ''.join(f'<circle cx="{x}" cy="{y}" r="1.5" fill="#E23F7D"/>'
+                        for x in range(10, 192, 24) for y in range(10, 160, 24)) + '</svg>')
+        for label, svg, side in (('ring', ring, None), ('dots', dots, 4)):
+            with self.subTest(label):
+                self.check_cells(pictures.rasterise(svg, 192, 160), side)
+
+    def check_cells(self, data, side):
+        cells = pictures.measure(data)[11]
         self.assertNotEqual(cells, '-')
-        cell, cols, rows = 16, 12, 10
-        bits = ''.join(format(int(d, 16), '04b') for d in cells)[:cols * rows]
+        cell = int(cells.split(':')[0]) if ':' in cells else 16
+        if side:
+            self.assertEqual(cell, side)
+        cols, rows = -(-192 // cell), -(-160 // cell)
+        bits = ''.join(format(int(d, 16), '04b') for d in cells.split(':')[-1])[:cols * rows]
         self.assertLess(bits.count('1'), cols * rows, 'the middle shows nothing')
         _, alpha = plainly(data)
         for y in range(160):
