@@ -73,17 +73,18 @@ double cpuPerSteadyFrame() {
 double onePictureCpuMs = 0;
 bool printFillBreakdown = false;
 
-// The settled frame's fill picture by picture, largest first, in screens' worth.
+// The settled frame's fill (in screens' worth) and draw calls picture by picture, largest fill first.
 void printFill(const char* screenName, eng::Renderer& r, double screen) {
     r.setFillBreakdown(true);
     pacedFrame();
     r.setFillBreakdown(false);
-    auto by = r.lastFrame().fillByTexture;
-    std::sort(by.begin(), by.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    std::printf("fill of %s: %.3f screens\n", screenName, r.lastFrame().filledPixels / screen);
-    for (const auto& [tex, pixels] : by)
-        if (pixels / screen >= 0.002)
-            std::printf("  %.3f  %s\n", pixels / screen, tex ? tex->name().c_str() : "(none)");
+    auto by = r.lastFrame().byTexture;
+    std::sort(by.begin(), by.end(), [](const auto& a, const auto& b) { return a.filledPixels > b.filledPixels; });
+    std::printf("%s: fill %.3f screens, %d draw calls\n", screenName, r.lastFrame().filledPixels / screen,
+                r.lastFrame().drawCalls);
+    for (const auto& e : by)
+        std::printf("  %.3f %2d  %s\n", e.filledPixels / screen, e.drawCalls,
+                    e.tex ? e.tex->name().c_str() : "(none)");
 }
 
 void BM_OneFullScreenPicture(benchmark::State& state) {

@@ -138,11 +138,13 @@ void Renderer::countFill(const Texture* tex, const Vertex (&q)[4], const Rect& d
     const double perUnit = double(viewportW_) / visible_.width * (double(viewportH_) / visible_.height);
     const double filled = double(area) * shownShare * perUnit;
     frame_.filledPixels += filled;
-    if (!fillBreakdown_) return;
-    auto& by = frame_.fillByTexture;
-    auto it = std::find_if(by.begin(), by.end(), [&](const auto& e) { return e.first == tex; });
-    if (it == by.end()) by.push_back({tex, filled});
-    else it->second += filled;
+    if (fillBreakdown_) byTexture(tex).filledPixels += filled;
+}
+
+FrameStats::ByTexture& Renderer::byTexture(const Texture* tex) {
+    auto& by = frame_.byTexture;
+    auto it = std::find_if(by.begin(), by.end(), [&](const auto& e) { return e.tex == tex; });
+    return it != by.end() ? *it : by.emplace_back(FrameStats::ByTexture{tex});
 }
 
 void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, ShaderProgram* program,
@@ -436,6 +438,7 @@ void Renderer::submitBatch() {
 
 void Renderer::submit() {
     ++frame_.drawCalls;
+    if (fillBreakdown_) ++byTexture(batchTex_).drawCalls;
     if (!gl_ || !batchProgram_ || !batchProgram_->ok() || !batchTex_) return;
     ShaderProgram& prog = *batchProgram_;
     glUseProgram(prog.id());

@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace eng {
@@ -44,8 +43,14 @@ struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
     double filledPixels = 0; // the area of the quads drawn, in viewport pixels
-    // With setFillBreakdown(true): filledPixels by picture, in the order first drawn (a debugging aid).
-    std::vector<std::pair<const Texture*, double>> fillByTexture;
+    // With setFillBreakdown(true): filled pixels and draw calls by picture, in the order first drawn
+    // (a debugging aid).
+    struct ByTexture {
+        const Texture* tex;
+        double filledPixels = 0;
+        int drawCalls = 0;
+    };
+    std::vector<ByTexture> byTexture;
 };
 
 class Renderer {
@@ -111,6 +116,7 @@ private:
     Rect drawableArea() const;
     bool clipToRect(Vertex (&q)[4], const Rect& area) const;
     void countFill(const Texture* tex, const Vertex (&q)[4], const Rect& drawable);
+    FrameStats::ByTexture& byTexture(const Texture* tex);
     bool gl_;
     bool shortcuts_ = true;
     bool fillBreakdown_ = false;
