@@ -309,9 +309,9 @@ void Renderer::hideCovered() {
                 if (area(intersection(box, c)) >= kWorthCutting) across.push_back(c);
         if (!under && across.empty()) kept.push_back(*it);
         if (!across.empty()) {
-            // Too many pieces: the smallest covers go until the cut is worth its quads.
+            // Too many pieces: the smaller half of the covers goes, until the cut is worth its quads.
             for (uncovered(box, across, pieces); pieces.size() > kMaxPieces; uncovered(box, across, pieces))
-                across.pop_back();
+                across.resize(across.size() / 2);
             for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) {
                 Queued piece = *it;
                 clipToRect(piece.quad, *p);
