@@ -178,8 +178,9 @@ void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, 
 // The large screen areas a quad surely paints over: all of it when drawn unblended, else the parts
 // showing its picture's wholly opaque boxes.
 void Renderer::beginPicture(const Vertex (&whole)[4]) {
-    picture_.emplace();
+    picture_ = Picture{};
     std::copy(std::begin(whole), std::end(whole), picture_->whole);
+    picture_->covered = false;
 }
 
 // `measured`: the quad the covers are measured over, the queued one's own or its whole picture's.

@@ -127,7 +127,7 @@ private:
     std::vector<Rect> covers_; // of the queued quads
     struct Picture {
         Vertex whole[4];
-        bool covered = false; // its covers are queued
+        bool covered; // its covers are queued
     };
     std::optional<Picture> picture_; // between beginPicture and endPicture
     std::vector<Vertex> vertices_;
