@@ -17,8 +17,9 @@ std::string pictureName(int i);
 // Bytes of this process's memory in RAM now.
 long residentBytes();
 
-// Registers a benchmark for every built screen of the game (after its scenes are registered).
-void registerScreenBenchmarks();
+// Registers a benchmark for every built screen of the game (after its scenes are registered). With
+// fillBreakdown, each screen's settled frame also prints what each picture filled, largest first.
+void registerScreenBenchmarks(bool fillBreakdown);
 
 inline double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

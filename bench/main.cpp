@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -66,6 +67,10 @@ bool writePicture(const fs::path& file, int index) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --fill_breakdown: where each screen's fill goes, picture by picture (to find overdraw).
+    const auto breakdown = std::find(argv + 1, argv + argc, std::string_view("--fill_breakdown"));
+    const bool fillBreakdown = breakdown != argv + argc;
+    if (fillBreakdown) std::rotate(breakdown, breakdown + 1, argv + argc--);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     eng::setLogLevel(eng::LogLevel::Warn); // the director's notes would break up the table
@@ -99,7 +104,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench: no offscreen GL context\n");
             code = 1;
         } else {
-            bench::registerScreenBenchmarks();
+            bench::registerScreenBenchmarks(fillBreakdown);
             benchmark::RunSpecifiedBenchmarks();
         }
     }

@@ -8,6 +8,7 @@
 
 #include "core/engine.h"
 #include "render/renderer.h"
+#include "render/texture.h"
 #include "render/texture_cache.h"
 #include "scene/director.h"
 #include "scene/scene.h"
@@ -21,6 +22,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
@@ -69,6 +71,21 @@ double cpuPerSteadyFrame() {
 }
 
 double onePictureCpuMs = 0;
+bool printFillBreakdown = false;
+
+// The settled frame's fill (in screens' worth) and draw calls picture by picture, largest fill first.
+void printFill(const char* screenName, eng::Renderer& r, double screen) {
+    r.setFillBreakdown(true);
+    pacedFrame();
+    r.setFillBreakdown(false);
+    auto by = r.lastFrame().byTexture;
+    std::sort(by.begin(), by.end(), [](const auto& a, const auto& b) { return a.filledPixels > b.filledPixels; });
+    std::printf("%s: fill %.3f screens, %d draw calls\n", screenName, r.lastFrame().filledPixels / screen,
+                r.lastFrame().drawCalls);
+    for (const auto& e : by)
+        std::printf("  %.3f %2d  %s\n", e.filledPixels / screen, e.drawCalls,
+                    e.tex ? e.tex->name().c_str() : "(none)");
+}
 
 void BM_OneFullScreenPicture(benchmark::State& state) {
     eng::Engine& e = eng::Engine::get();
@@ -111,6 +128,7 @@ void BM_Screen(benchmark::State& state, game::SceneId id) {
     pacedFrame();
     state.counters["draw_calls"] = r.lastFrame().drawCalls;
     state.counters["fill_screens"] = r.lastFrame().filledPixels / screen;
+    if (printFillBreakdown) printFill(game::sceneName(id), r, screen);
     r.setShortcuts(false);
     pacedFrame();
     state.counters["draw_calls_whole"] = r.lastFrame().drawCalls;
@@ -135,7 +153,8 @@ void BM_Screen(benchmark::State& state, game::SceneId id) {
 } // namespace
 
 // The yardstick first, then every screen that is built, in the game's order.
-void bench::registerScreenBenchmarks() {
+void bench::registerScreenBenchmarks(bool fillBreakdown) {
+    printFillBreakdown = fillBreakdown;
     game::registerScenes();
     benchmark::RegisterBenchmark("BM_OneFullScreenPicture", BM_OneFullScreenPicture)
         ->Unit(benchmark::kMillisecond)

@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kMaxQuads = 4096;
 // The least overlap (design units) worth cutting a quad round a cover for, and the least cover kept.
-constexpr float kWorthCutting = 64 * 64;
+constexpr float kWorthCutting = 24 * 24;
 
 float area(const Rect& r) { return r.size.width * r.size.height; }
 
@@ -127,7 +127,7 @@ bool Renderer::clipToRect(Vertex (&q)[4], const Rect& area) const {
     return true;
 }
 
-void Renderer::countFill(const Vertex (&q)[4], const Rect& drawable) {
+void Renderer::countFill(const Texture* tex, const Vertex (&q)[4], const Rect& drawable) {
     const Rect box = boundsOf(q);
     const float boxArea = box.size.width * box.size.height;
     if (boxArea <= 0) return;
@@ -136,7 +136,15 @@ void Renderer::countFill(const Vertex (&q)[4], const Rect& drawable) {
     const float area =
         std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x));
     const double perUnit = double(viewportW_) / visible_.width * (double(viewportH_) / visible_.height);
-    frame_.filledPixels += double(area) * shownShare * perUnit;
+    const double filled = double(area) * shownShare * perUnit;
+    frame_.filledPixels += filled;
+    if (fillBreakdown_) byTexture(tex).filledPixels += filled;
+}
+
+FrameStats::ByTexture& Renderer::byTexture(const Texture* tex) {
+    auto& by = frame_.byTexture;
+    auto it = std::find_if(by.begin(), by.end(), [&](const auto& e) { return e.tex == tex; });
+    return it != by.end() ? *it : by.emplace_back(FrameStats::ByTexture{tex});
 }
 
 void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, ShaderProgram* program,
@@ -158,23 +166,49 @@ void Renderer::drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend, 
     }
     Queued entry{{q[0], q[1], q[2], q[3]}, tex, program, blend, scissor, drawableArea(),
                  queuedValues_.size()};
-    if (shortcuts_ && area(boundsOf(q)) >= kWorthCutting) entry.cover = coverOf(entry);
+    if (!picture_ && shortcuts_ && area(boundsOf(q)) >= kWorthCutting) addCovers(entry, entry.quad);
+    if (picture_ && shortcuts_ && !picture_->covered && area(boundsOf(picture_->whole)) >= kWorthCutting) {
+        addCovers(entry, picture_->whole);
+        picture_->covered = true;
+    }
     queue_.push_back(entry);
     queuedValues_.insert(queuedValues_.end(), values.begin(), values.end());
 }
 
+// The large screen areas a quad surely paints over: all of it when drawn unblended, else the parts
+// showing its picture's wholly opaque boxes.
+void Renderer::beginPicture(const Vertex (&whole)[4]) {
+    picture_ = Picture{};
+    std::copy(std::begin(whole), std::end(whole), picture_->whole);
+    picture_->covered = false;
+}
+
+// `measured`: the quad the covers are measured over, the queued one's own or its whole picture's.
+void Renderer::addCovers(Queued& e, const Vertex (&measured)[4]) {
+    e.coversAt = uint32_t(covers_.size());
+    Queued whole = e;
+    std::copy(std::begin(measured), std::end(measured), whole.quad);
+    const auto add = [&](const PixelBox* hides) {
+        if (const auto c = coverOf(whole, hides); c && area(*c) >= kWorthCutting) covers_.push_back(*c);
+    };
+    if (e.blend == BlendFunc::replace()) add(nullptr);
+    else if (e.tex)
+        for (const PixelBox& hides : e.tex->hiddenBoxes()) add(&hides);
+    e.coverCount = uint32_t(covers_.size()) - e.coversAt;
+}
+
 // The screen area a quad surely paints over, as an upright box of whole pixels: within all of it when
-// drawn unblended, else within the part showing its picture's wholly opaque box at full opacity (one
-// texel in from that box's edge, where filtering starts to read the texels outside). A turned quad
-// gives the upright box between its middle corners. Programs keep the texel's alpha times the vertex
-// alpha, as the engine's and the hue sprites' do.
-std::optional<Rect> Renderer::coverOf(const Queued& e) const {
+// drawn unblended (no box of hides given), else within the part showing the picture's wholly opaque
+// box `hidden` at full opacity (one texel in from that box's edge, where filtering starts to read the
+// texels outside). A turned quad gives the upright box between its middle corners. Programs keep the
+// texel's alpha times the vertex alpha, as the engine's and the hue sprites' do.
+std::optional<Rect> Renderer::coverOf(const Queued& e, const PixelBox* hidden) const {
     const Vertex* q = e.quad;
     if (e.scissor || !e.tex) return std::nullopt;
     const Vec2 o{q[0].x, q[0].y}, e1{q[1].x - o.x, q[1].y - o.y}, e2{q[2].x - o.x, q[2].y - o.y};
     Vec2 corner[4] = {o, o + e1, o + e2, o + e1 + e2};
-    if (!(e.blend == BlendFunc::replace())) {
-        const PixelBox hides = e.tex->hiddenBox();
+    if (hidden) {
+        const PixelBox& hides = *hidden;
         // Texture coordinates must run along the quad's sides, u along q0-q1 and v along q0-q2.
         if (hides.empty() || !(e.blend == BlendFunc::premultiplied()) || q[1].u == q[0].u ||
             q[2].v == q[0].v || q[1].v != q[0].v || q[2].u != q[0].u ||
@@ -211,15 +245,56 @@ std::optional<Rect> Renderer::coverOf(const Queued& e) const {
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+
+// The parts of `box` that no cover hides, as upright boxes: the box is cut into columns at the
+// covers' sides, each column keeps the spans of it that no cover across the whole column hides, and a
+// column whose spans are those of the column before only widens that column's boxes.
+void uncovered(const Rect& box, std::span<const Rect> covers, std::vector<Rect>& out) {
+    out.clear();
+    std::vector<float> xs{box.minX(), box.maxX()};
+    for (const Rect& c : covers)
+        for (const float x : {c.minX(), c.maxX()})
+            if (box.minX() < x && x < box.maxX()) xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<std::pair<float, float>> hidden, spans, before;
+    size_t open = 0; // the boxes of the column before start here
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const float x0 = xs[i], x1 = xs[i + 1];
+        hidden.clear();
+        for (const Rect& c : covers)
+            if (c.minX() <= x0 && x1 <= c.maxX() && c.minY() < box.maxY() && box.minY() < c.maxY())
+                hidden.push_back({std::max(c.minY(), box.minY()), std::min(c.maxY(), box.maxY())});
+        std::sort(hidden.begin(), hidden.end());
+        spans.clear();
+        float y = box.minY();
+        for (const auto& [h0, h1] : hidden) {
+            if (h0 > y) spans.push_back({y, h0});
+            y = std::max(y, h1);
+        }
+        if (y < box.maxY()) spans.push_back({y, box.maxY()});
+        if (i > 0 && spans == before) {
+            for (size_t k = open; k < out.size(); ++k) out[k].size.width = x1 - out[k].minX();
+            continue;
+        }
+        open = out.size();
+        for (const auto& [y0, y1] : spans) out.push_back({x0, y0, x1 - x0, y1 - y0});
+        std::swap(before, spans);
+    }
+}
+
+} // namespace
+
 // Whatever a later quad surely paints over is left out: a quad wholly under one is dropped, and an
-// unturned quad partly under a large one is cut into the pieces around it. Pixels whose centres lie
+// unturned quad partly under large ones is cut into the pieces around them. Pixels whose centres lie
 // under a cover are the only ones counted as covered, so the screen stays as it was.
 void Renderer::hideCovered() {
-    constexpr size_t kMaxCovers = 16, kMaxPieces = 12;
+    constexpr size_t kMaxCovers = 64, kMaxPieces = 96;
     std::vector<Rect> covers; // largest first
     std::vector<Queued> kept; // back to front
     kept.reserve(queue_.size());
-    std::vector<Queued> pieces, next;
+    std::vector<Rect> across, pieces;
     for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
         const Rect box = intersection(boundsOf(it->quad), it->area);
         const bool under = std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
@@ -229,42 +304,28 @@ void Renderer::hideCovered() {
         Vertex probe[4];
         std::copy(std::begin(it->quad), std::end(it->quad), probe);
         const bool cuttable = !under && area(box) >= kWorthCutting && !it->scissor && clipToRect(probe, box);
-        if (!under && !cuttable) kept.push_back(*it);
-        if (cuttable) {
-            pieces.assign(1, *it);
-            for (const Rect& c : covers) {
-                next.clear();
-                for (const Queued& p : pieces) {
-                    const Rect pb = intersection(boundsOf(p.quad), p.area);
-                    const Rect overlap = intersection(pb, c);
-                    if (area(overlap) < kWorthCutting || pieces.size() + 3 > kMaxPieces) {
-                        next.push_back(p);
-                        continue;
-                    }
-                    // Left, right, and below and above the cover between them.
-                    const Rect around[4] = {
-                        {pb.minX(), pb.minY(), c.minX() - pb.minX(), pb.size.height},
-                        {c.maxX(), pb.minY(), pb.maxX() - c.maxX(), pb.size.height},
-                        {overlap.minX(), pb.minY(), overlap.size.width, c.minY() - pb.minY()},
-                        {overlap.minX(), c.maxY(), overlap.size.width, pb.maxY() - c.maxY()}};
-                    for (const Rect& r : around) {
-                        if (r.size.width <= 0 || r.size.height <= 0) continue;
-                        Queued piece = p;
-                        clipToRect(piece.quad, r);
-                        piece.cover.reset();
-                        next.push_back(piece);
-                    }
-                }
-                std::swap(pieces, next);
+        across.clear();
+        if (cuttable)
+            for (const Rect& c : covers)
+                if (area(intersection(box, c)) >= kWorthCutting) across.push_back(c);
+        if (!under && across.empty()) kept.push_back(*it);
+        if (!across.empty()) {
+            // Too many pieces: the smaller half of the covers goes, until the cut is worth its quads.
+            for (uncovered(box, across, pieces); pieces.size() > kMaxPieces; uncovered(box, across, pieces))
+                across.resize(across.size() / 2);
+            for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) {
+                Queued piece = *it;
+                clipToRect(piece.quad, *p);
+                piece.coverCount = 0;
+                kept.push_back(piece);
             }
-            kept.insert(kept.end(), pieces.rbegin(), pieces.rend());
         }
-        // Large covers only, largest first, so the few pieces a quad may be cut into go round the
-        // covers that matter.
-        if (it->cover && area(*it->cover) >= kWorthCutting) {
-            covers.insert(std::upper_bound(covers.begin(), covers.end(), *it->cover,
+        // Large covers only, largest first, so the covers that matter are the ones kept.
+        for (uint32_t k = 0; k < it->coverCount; ++k) {
+            const Rect& c = covers_[it->coversAt + k];
+            covers.insert(std::upper_bound(covers.begin(), covers.end(), c,
                                            [](const Rect& a, const Rect& b) { return area(a) > area(b); }),
-                          *it->cover);
+                          c);
             if (covers.size() > kMaxCovers) covers.pop_back();
         }
     }
@@ -361,11 +422,12 @@ void Renderer::flush() {
             quadValues_.insert(quadValues_.end(), queuedValues_.begin() + long(e.valuesAt),
                                queuedValues_.begin() + long(e.valuesAt + n));
         ++frame_.quads;
-        countFill(e.quad, e.area);
+        countFill(e.tex, e.quad, e.area);
     }
     submitBatch();
     queue_.clear();
     queuedValues_.clear();
+    covers_.clear();
 }
 
 void Renderer::submitBatch() {
@@ -377,6 +439,7 @@ void Renderer::submitBatch() {
 
 void Renderer::submit() {
     ++frame_.drawCalls;
+    if (fillBreakdown_) ++byTexture(batchTex_).drawCalls;
     if (!gl_ || !batchProgram_ || !batchProgram_->ok() || !batchTex_) return;
     ShaderProgram& prog = *batchProgram_;
     glUseProgram(prog.id());

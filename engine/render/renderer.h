@@ -21,6 +21,7 @@
 namespace eng {
 
 class Texture;
+struct PixelBox;
 class ShaderProgram;
 
 struct BlendFunc {
@@ -42,6 +43,14 @@ struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
     double filledPixels = 0; // the area of the quads drawn, in viewport pixels
+    // With setFillBreakdown(true): filled pixels and draw calls by picture, in the order first drawn
+    // (a debugging aid).
+    struct ByTexture {
+        const Texture* tex;
+        double filledPixels = 0;
+        int drawCalls = 0;
+    };
+    std::vector<ByTexture> byTexture;
 };
 
 class Renderer {
@@ -56,6 +65,12 @@ public:
     // at all four corners; empty for programs that have none.
     void drawQuad(Texture* tex, const Vertex (&quad)[4], BlendFunc blend = {},
                   ShaderProgram* program = nullptr, std::span<const float> quadValues = {});
+    // The quads drawn until endPicture() are parts of one picture that, drawn whole, would be the quad
+    // `whole`: what the picture surely paints over is measured over all of it and goes with the first
+    // part queued, so that it hides only what was drawn before the picture, never the picture's own
+    // parts.
+    void beginPicture(const Vertex (&whole)[4]);
+    void endPicture() { picture_.reset(); }
     // A flat rectangle in world space (fades, debugging), premultiplied colour.
     void fillRect(const Rect& world, Color4B color);
     // Clips everything drawn until the matching pop to a world rectangle (nested clips intersect).
@@ -70,6 +85,7 @@ public:
     // the screens looked like before the shortcuts, for comparing pixels and costs. On by default.
     void setShortcuts(bool on) { shortcuts_ = on; }
     bool shortcuts() const { return shortcuts_; }
+    void setFillBreakdown(bool on) { fillBreakdown_ = on; }
 
     // Builds a sprite quad: the rectangle (0,0)-(w,h) of node space mapped to the world.
     static void makeQuad(Vertex (&q)[4], const Affine& toWorld, float w, float h, Color4B color, bool flipX,
@@ -88,9 +104,10 @@ private:
         std::optional<Rect> scissor;
         Rect area; // the visible area within the clip, when it was queued
         size_t valuesAt;
-        std::optional<Rect> cover; // what it surely paints over
+        uint32_t coversAt = 0, coverCount = 0; // what it surely paints over, in covers_
     };
-    std::optional<Rect> coverOf(const Queued& e) const;
+    void addCovers(Queued& e, const Vertex (&measured)[4]);
+    std::optional<Rect> coverOf(const Queued& e, const PixelBox* hidden) const;
     void hideCovered();
     void joinRuns();
     void submitBatch();
@@ -98,13 +115,21 @@ private:
     void applyScissor();
     Rect drawableArea() const;
     bool clipToRect(Vertex (&q)[4], const Rect& area) const;
-    void countFill(const Vertex (&q)[4], const Rect& drawable);
+    void countFill(const Texture* tex, const Vertex (&q)[4], const Rect& drawable);
+    FrameStats::ByTexture& byTexture(const Texture* tex);
     bool gl_;
     bool shortcuts_ = true;
+    bool fillBreakdown_ = false;
     Size visible_;
     int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
     std::vector<Queued> queue_;
     std::vector<float> queuedValues_;
+    std::vector<Rect> covers_; // of the queued quads
+    struct Picture {
+        Vertex whole[4];
+        bool covered; // its covers are queued
+    };
+    std::optional<Picture> picture_; // between beginPicture and endPicture
     std::vector<Vertex> vertices_;
     std::vector<float> quadValues_; // per vertex, batchValueCount_ each
     Texture* batchTex_ = nullptr;

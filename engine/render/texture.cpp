@@ -42,7 +42,7 @@ PixelBox Texture::visibleBox() const {
     return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.visible;
 }
 bool Texture::isOpaque() const { return placeholder_ || shape_.opaque; }
-PixelBox Texture::hiddenBox() const { return placeholder_ ? PixelBox{0, 0, width_, height_} : shape_.hides; }
+const std::vector<PixelBox>& Texture::hiddenBoxes() const { return placeholder_ ? whole_ : shape_.hides; }
 
 const std::vector<PixelBox>& Texture::parts() const {
     static const std::vector<PixelBox> none;

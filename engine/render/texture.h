@@ -30,14 +30,15 @@ struct PixelBox {
 struct PictureShape {
     PixelBox visible;            // holds every pixel that is not wholly transparent
     bool opaque = false;         // no pixel is transparent
-    PixelBox hides;              // wholly opaque pixels: what the picture surely covers
+    std::vector<PixelBox> hides; // boxes of wholly opaque pixels: what the picture surely covers
     std::vector<PixelBox> parts; // together hold all that can show, filtering included; or none
 };
 
 class Texture {
 public:
     Texture(std::string name, int width, int height)
-        : name_(std::move(name)), width_(width), height_(height), shape_{{0, 0, width, height}} {}
+        : name_(std::move(name)), width_(width), height_(height), shape_{{0, 0, width, height}},
+          whole_{{0, 0, width, height}} {}
     ~Texture();
     const std::string& name() const { return name_; }
     int width() const { return width_; }
@@ -54,7 +55,8 @@ public:
     // opaque; a picture nobody measured shows whole, is blended and hides nothing.
     PixelBox visibleBox() const;
     bool isOpaque() const;
-    PixelBox hiddenBox() const; // what it surely covers, wherever it is drawn unblended or at full opacity
+    // What it surely covers, wherever it is drawn unblended or at full opacity: boxes, largest first.
+    const std::vector<PixelBox>& hiddenBoxes() const;
     const std::vector<PixelBox>& parts() const;
     void setShape(PictureShape shape) { shape_ = std::move(shape); }
 
@@ -71,6 +73,7 @@ private:
     int width_, height_;
     std::atomic<bool> placeholder_ = false; // a worker may find the file broken
     PictureShape shape_;
+    std::vector<PixelBox> whole_; // a placeholder hides all of itself
     GLuint glId_ = 0;
     std::mutex mutex_;
     std::condition_variable ready_;

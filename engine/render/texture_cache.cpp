@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -91,7 +92,9 @@ bool within(const PixelBox& b, int w, int h) {
 // The cells, row by row, into boxes: each run of showing cells of a row is a box, and a row whose runs
 // are the same as the row's above makes those boxes taller.
 bool readCells(std::string_view hex, int w, int h, std::vector<PixelBox>& parts) {
-    const int cell = TextureCache::kCell, cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
+    int cell = TextureCache::kCell;
+    if (hex.starts_with("8:") || hex.starts_with("4:")) cell = hex[0] - '0', hex.remove_prefix(2);
+    const int cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
     if (hex.size() != size_t((cols * rows + 3) / 4)) return false;
     auto shows = [&](int i) {
         const char c = hex[size_t(i / 4)];
@@ -120,6 +123,26 @@ bool readCells(std::string_view hex, int w, int h, std::vector<PixelBox>& parts)
     return true;
 }
 
+// "l,t,r,b;l,t,r,b..." into boxes, each non-empty and within the picture.
+bool readBoxes(std::string_view text, int w, int h, std::vector<PixelBox>& boxes) {
+    if (text == "-") return true;
+    for (;;) {
+        const size_t end = text.find(';');
+        std::string_view box = text.substr(0, end);
+        int v[4];
+        for (int i = 0; i < 4; ++i) {
+            const size_t comma = i < 3 ? box.find(',') : box.size();
+            if (comma == std::string_view::npos || !readInt(box.substr(0, comma), v[i])) return false;
+            box.remove_prefix(std::min(box.size(), comma + 1));
+        }
+        const PixelBox b{v[0], v[1], v[2], v[3]};
+        if (b.empty() || !within(b, w, h) || boxes.size() > TextureCache::kMoreHides) return false;
+        boxes.push_back(b);
+        if (end == std::string_view::npos) return true;
+        text.remove_prefix(end + 1);
+    }
+}
+
 } // namespace
 
 std::unordered_map<std::string, TextureCache::Measured>
@@ -142,15 +165,19 @@ TextureCache::parseBoundsTable(std::string_view text, const std::string& label) 
         if (line.empty()) continue;
         const auto f = splitTabs(line);
         int v[11] = {};
-        const size_t numbers = f.size() == 8 ? 7 : f.size() == 13 ? 11 : 0;
+        const size_t numbers = f.size() == 8 ? 7 : f.size() == 13 || f.size() == 14 ? 11 : 0;
         bool ok = numbers > 0 && !f[0].empty();
         for (size_t i = 0; ok && i < numbers; ++i) ok = readInt(f[i + 1], v[i]);
-        Measured m{v[0], v[1], {{v[2], v[3], v[4], v[5]}, v[6] == 1, {v[7], v[8], v[9], v[10]}, {}}};
+        Measured m{v[0], v[1], {{v[2], v[3], v[4], v[5]}, v[6] == 1, {}, {}}};
+        if (const PixelBox first{v[7], v[8], v[9], v[10]}; numbers == 11 && !first.empty())
+            m.shape.hides.push_back(first);
         const bool whole = m.shape.visible == PixelBox{0, 0, m.width, m.height};
         ok = ok && m.width > 0 && m.height > 0 && m.width <= 8192 && m.height <= 8192 &&
              (v[6] == 0 || (v[6] == 1 && whole)) && within(m.shape.visible, m.width, m.height) &&
-             within(m.shape.hides, m.width, m.height) &&
-             (numbers == 7 || f[12] == "-" || readCells(f[12], m.width, m.height, m.shape.parts));
+             std::all_of(m.shape.hides.begin(), m.shape.hides.end(),
+                         [&](const PixelBox& b) { return within(b, m.width, m.height); }) &&
+             (numbers == 7 || f[12] == "-" || readCells(f[12], m.width, m.height, m.shape.parts)) &&
+             (f.size() < 14 || readBoxes(f[13], m.width, m.height, m.shape.hides));
         if (!ok) {
             if (++bad == 1)
                 ENG_LOGE("textures", "%s line %d cannot be read: that picture is drawn whole", label.c_str(),

@@ -4,12 +4,14 @@
 //
 // The asset build measures every picture it makes and lists them in the folder's bounds table,
 // picture_bounds.tsv: UTF-8, one picture a line, tab separated,
-//     name  width  height  left top right bottom  opaque  [left top right bottom  cells]
+//     name  width  height  left top right bottom  opaque  [left top right bottom  cells  [more]]
 // Boxes are in pixels, rows top first, right and bottom one past the last. The first box holds every
 // pixel that is not wholly transparent; opaque is 1 when no pixel is transparent at all, else 0; the
 // second box, if given, is wholly opaque (what the picture hides); cells, if not "-", lists which
-// 16 x 16 cells of the picture can show anything: row by row, four cells a hexadecimal digit, the
-// first cell the highest bit, the last digit filled with zeros. A line whose size is
+// 16 x 16 cells of the picture can show anything (or, written "8:" or "4:" before them, cells of that side): row by
+// row, four cells a hexadecimal digit, the first cell the highest bit, the last digit filled with
+// zeros; more, if not "-", lists further wholly
+// opaque boxes as left,top,right,bottom separated by ";" (at most kMoreHides). A line whose size is
 // not the PNG's (a stale table) is not used, and a picture with no line is drawn whole and blended, so
 // the table only ever saves work. Lines that cannot be read are logged once and skipped. The build
 // writes the table with the pictures: a PNG swapped by hand for another of the same size would keep
@@ -50,6 +52,7 @@ public:
 
     static constexpr const char* kBoundsTable = "picture_bounds.tsv";
     static constexpr int kCell = 16;
+    static constexpr size_t kMoreHides = 15;
     struct Measured {
         int width = 0, height = 0;
         PictureShape shape;

@@ -52,7 +52,11 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     if (!renderer.shortcuts()) return draw({0, 0, tw, th});
     // The parts already hold the pixel around what shows; the visible box gets it here.
     if (const auto& parts = texture_->parts(); !parts.empty()) {
+        Vertex whole[4];
+        Renderer::makeQuad(whole, toWorld, w, h, c, flipX_, flipY_);
+        renderer.beginPicture(whole);
         for (const PixelBox& part : parts) draw(part);
+        renderer.endPicture();
         return;
     }
     const PixelBox box = texture_->visibleBox();

@@ -138,10 +138,10 @@ TEST(Render, SpritesBatchByTextureAndUnusedTexturesAreFreed) {
     EXPECT_FALSE(st.engine().textures().has("red.png"));
 }
 
-// The bounds table's cells of a picture: which 16 x 16 cells have a pixel that is not clear within one
-// pixel of them, row by row, four cells a hexadecimal digit.
-template <class F> std::string showingCells(int w, int h, F rgba) {
-    const int cell = eng::TextureCache::kCell, cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
+// The bounds table's cells of a picture: which cells (16 x 16 unless given) have a pixel that is not
+// clear within one pixel of them, row by row, four cells a hexadecimal digit.
+template <class F> std::string showingCells(int w, int h, F rgba, int cell = eng::TextureCache::kCell) {
+    const int cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
     std::string bits;
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i) {
@@ -171,7 +171,8 @@ template <class F> std::string visibleBox(int w, int h, F rgba) {
 }
 
 // In the bounds table: a soft-edged dot in the middle of a clear canvas; an opaque wall; a ring, clear
-// inside, drawn by its showing cells; and a card with clear round corners over a wholly opaque middle.
+// inside, drawn by its showing cells; a card with clear round corners over a wholly opaque middle; and
+// an opaque ell (a post and a foot) over a clear corner, hiding with two boxes, drawn by cells of 4.
 struct MeasuredPictures : AssetDir {
     MeasuredPictures() {
         auto dot = [](int x, int y) -> std::array<uint8_t, 4> {
@@ -194,13 +195,20 @@ struct MeasuredPictures : AssetDir {
             return {uint8_t(250 - x * 3), 200, uint8_t(y * 5), uint8_t(std::max(0, 255 - 40 * beyond))};
         };
         writePicture(dir / "card.png", 64, 48, card);
+        auto ell = [](int x, int y) -> std::array<uint8_t, 4> {
+            const bool shows = x < 20 || y >= 44;
+            return {uint8_t(shows ? 90 : 0), uint8_t(shows ? 30 + x : 0), uint8_t(shows ? 200 : 0), uint8_t(shows ? 255 : 0)};
+        };
+        writePicture(dir / "ell.png", 64, 64, ell);
         // The card is opaque from (16, 12) to (47, 35) and fades out over six pixels around that.
         std::ofstream(dir / eng::TextureCache::kBoundsTable)
             << "dot.png\t48\t40\t" << visibleBox(48, 40, dot) << "\t0\n"
             << "wall.png\t30\t20\t0\t0\t30\t20\t1\n"
             << "ring.png\t96\t80\t" << visibleBox(96, 80, ring) << "\t0\t0\t0\t0\t0\t"
             << showingCells(96, 80, ring) << "\n"
-            << "card.png\t64\t48\t" << visibleBox(64, 48, card) << "\t0\t16\t12\t48\t36\t-\n";
+            << "card.png\t64\t48\t" << visibleBox(64, 48, card) << "\t0\t16\t12\t48\t36\t-\n"
+            << "ell.png\t64\t64\t0\t0\t64\t64\t0\t0\t0\t20\t64\t4:" << showingCells(64, 64, ell, 4)
+            << "\t20,44,64,64\n";
     }
 };
 
@@ -247,6 +255,11 @@ TEST(Render, ShortcutsLeaveThePixelsAsTheyWere) {
     scene->children().back()->setScale(5);
     auto* wall = scene->addChild(eng::make<eng::Sprite>("wall.png"));
     wall->setPosition(600, 300), wall->setScale(5);
+    // A wall under an ell's post and foot, and reaching out beyond them into its clear corner.
+    auto* below = scene->addChild(eng::make<eng::Sprite>("wall.png"));
+    below->setPosition(560, 520), below->setScale(9);
+    auto* ell = scene->addChild(eng::make<eng::Sprite>("ell.png"));
+    ell->setPosition(520, 560), ell->setScale(5), ell->setFlipX(true);
     auto* faded = scene->addChild(eng::make<eng::Sprite>("wall.png"));
     faded->setPosition(600, 150), faded->setScale(3), faded->setOpacity(128);
     auto* view = scene->addChild(eng::make<eng::ui::ScrollView>(eng::Size{190.5f, 70.25f}));
@@ -353,12 +366,18 @@ TEST(Render, TheBoundsTableIsReadLineByLineAndOnlyAMatchingSizeCounts) {
               << "half.png\t10\t10\t2\t2\t8\t8\n"        // a field short
               << "broken.png\t10\t10\t0\t0\t11\t10\t0\n" // a box past the picture
               << "x.png\t10\t10\t0\t0\t5\t5\t1\n"        // opaque, yet part of it clear
-              << "y.png\tten\t10\t0\t0\t10\t10\t0\n";
+              << "y.png\tten\t10\t0\t0\t10\t10\t0\n"
+              << "z.png\t10\t10\t0\t0\t10\t10\t0\t1\t1\t9\t9\t-\t2,2,12,4\n" // a further box past it
+              << "w.png\t10\t10\t0\t0\t10\t10\t0\t1\t1\t9\t9\t-\t2,2,4\n"; // a box of three numbers
     }
     const auto table = eng::TextureCache::readBoundsTable(assets.dir / eng::TextureCache::kBoundsTable);
-    EXPECT_EQ(table.size(), 5u); // the four pictures and the stale line, which is read and then not used
+    EXPECT_EQ(table.size(), 6u); // the five pictures and the stale line, which is read and then not used
     EXPECT_GT(table.at("ring.png").shape.parts.size(), 3u);
     for (const auto& part : table.at("ring.png").shape.parts) EXPECT_FALSE(part.empty());
+    const auto& ell = table.at("ell.png").shape;
+    EXPECT_EQ(ell.hides, (std::vector<eng::PixelBox>{{0, 0, 20, 64}, {20, 44, 64, 64}}));
+    ASSERT_FALSE(ell.parts.empty()); // cells of 4: the post and the foot and a cell round them, not the clear corner
+    for (const auto& part : ell.parts) EXPECT_TRUE(part.right <= 24 || part.top >= 40) << part.left << "," << part.top;
     stage::Stage st({.assetDir = assets.dir});
     auto& cache = st.engine().textures();
     EXPECT_EQ(cache.get("dot.png")->visibleBox(), (eng::PixelBox{15, 9, 33, 27}));

@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& [name, m] : table) {
         if (name.empty() || m.width <= 0 || m.height <= 0) __builtin_trap();
         const auto& s = m.shape;
-        if (!within(s.visible, m.width, m.height) || !within(s.hides, m.width, m.height)) __builtin_trap();
+        if (!within(s.visible, m.width, m.height)) __builtin_trap();
+        for (const auto& b : s.hides)
+            if (b.empty() || !within(b, m.width, m.height)) __builtin_trap();
         if (s.opaque && !(s.visible == eng::PixelBox{0, 0, m.width, m.height})) __builtin_trap();
         for (const auto& p : s.parts)
             if (p.empty() || !within(p, m.width, m.height)) __builtin_trap();

@@ -293,16 +293,22 @@ def cells_text(cells) -> str:
     return ''.join('%x' % int(bits[i:i + 4], 2) for i in range(0, len(bits), 4))
 
 
+def boxes_text(boxes) -> str:
+    """Boxes as 'left,top,right,bottom' joined by ';', or '-' for none."""
+    return ';'.join(','.join(map(str, box)) for box in boxes) or '-'
+
+
 def measure(data: bytes):
     """What the game needs to know of a checked PNG to draw only what shows:
-    [width, height, left, top, right, bottom, opaque, left, top, right, bottom, cells]
-    the box of the pixels that are not wholly transparent; 1 if none is transparent at all; a large box
-    of wholly opaque pixels (what the picture surely hides); and its showing cells (png_pixels.CELL a
-    side) as cells_text, or '-' where they would save little over the first box. An RGB picture is
-    opaque by its header alone."""
+    [width, height, left, top, right, bottom, opaque, left, top, right, bottom, cells, more]
+    the box of the pixels that are not wholly transparent; 1 if none is transparent at all; the largest
+    of a few boxes of wholly opaque pixels (what the picture surely hides); its showing cells
+    (png_pixels.CELL a side) as cells_text, or '-' where they would save little over the first box, or
+    of cells a half or a quarter that size as 'SIDE:' and their cells_text where those save much more;
+    and the other opaque boxes as boxes_text. An RGB picture is opaque by its header alone."""
     width, height, _, colour = png_header(data)
     if colour == 2:
-        return [width, height, 0, 0, width, height, 1, 0, 0, width, height, '-']
+        return [width, height, 0, 0, width, height, 1, 0, 0, width, height, '-', '-']
     width, height, pixels = png_pixels.rgba(data)
     box = png_pixels.visible_box(width, height, pixels)
     opaque = int(png_pixels.all_opaque(pixels))
@@ -312,7 +318,15 @@ def measure(data: bytes):
         cell_area = sum(map(sum, showing)) * png_pixels.CELL ** 2
         if cell_area < 0.9 * (box[2] - box[0]) * (box[3] - box[1]):
             cells = cells_text(showing)
-    return [width, height, *box, opaque, *png_pixels.opaque_box(width, height, pixels), cells]
+        # A sparse picture (scattered motifs) shows in far fewer cells of a half or a quarter the size.
+        best = min(cell_area, (box[2] - box[0]) * (box[3] - box[1]))
+        for fine, worth in ((png_pixels.CELL // 2, 0.9), (png_pixels.CELL // 4, 0.75)):
+            finer = png_pixels.showing_cells(width, height, pixels, fine)
+            if sum(map(sum, finer)) * fine ** 2 < worth * best:
+                cells, best = f'{fine}:' + cells_text(finer), sum(map(sum, finer)) * fine ** 2
+    hides = [(0, 0, width, height)] if opaque else png_pixels.opaque_boxes(width, height, pixels)
+    first = hides[0] if hides else (0, 0, 0, 0)
+    return [width, height, *box, opaque, *first, cells, boxes_text(hides[1:])]
 
 
 def write_bounds_table(out: Path):

@@ -73,56 +73,73 @@ def all_opaque(pixels: bytes) -> bool:
 
 
 _OPAQUE_ONLY = bytes(1 if i == 255 else 0 for i in range(256))
+CELL = 16  # pixels a side of the cells a picture's showing parts and opaque boxes are found in
 
 
-def opaque_box(width: int, height: int, pixels: bytes, columns: int = 5, starts: int = 8):
-    """(left, top, right, bottom) of a large rectangle of wholly opaque pixels, (0, 0, 0, 0) if there is
-    none: what a picture surely hides beneath it. Not always the largest: for a few columns, the rows'
-    opaque runs through that column are grown up and down from a few rows (the widest among them) for
-    as long as the area grows."""
-    rows = [pixels[3 + y * width * 4:(y + 1) * width * 4:4].translate(_OPAQUE_ONLY) for y in range(height)]
-    best, best_area = (0, 0, 0, 0), 0
-    for k in range(columns):
-        x = (2 * k + 1) * width // (2 * columns)
-        runs = []
-        for row in rows:
-            if row[x] != 1:
-                runs.append((0, 0))
-                continue
-            right = row.find(b'\0', x)
-            runs.append((row.rfind(b'\0', 0, x) + 1, width if right < 0 else right))
-        widest = max(range(height), key=lambda y: runs[y][1] - runs[y][0])
-        for start in {widest, *((2 * i + 1) * height // (2 * starts) for i in range(starts))}:
-            left, right = runs[start]
-            if right <= left:
-                continue
-            top, bottom = start, start + 1
-            while True:
-                grown = []
-                for y in (top - 1, bottom):
-                    if 0 <= y < height:
-                        l, r = max(left, runs[y][0]), min(right, runs[y][1])
-                        grown.append(((r - l) * (bottom - top + 1), y, l, r))
-                if not grown:
-                    break
-                area, y, l, r = max(grown)
-                if r <= l or area < (right - left) * (bottom - top):
-                    break
-                left, right = l, r
-                top, bottom = (y, bottom) if y < top else (top, y + 1)
-            if (right - left) * (bottom - top) > best_area:
-                best, best_area = (left, top, right, bottom), (right - left) * (bottom - top)
+def _largest_rectangle(free):
+    """(area, left, top, right, bottom) in cells of the largest rectangle of true cells of a grid
+    (a list of rows), by the running column heights of each row."""
+    best = (0, 0, 0, 0, 0)
+    heights = [0] * (len(free[0]) if free else 0)
+    for j, row in enumerate(free):
+        heights = [h + 1 if f else 0 for h, f in zip(heights, row)]
+        stack = []  # (first column, height), heights rising
+        for i, h in enumerate(heights + [0]):
+            start = i
+            while stack and stack[-1][1] >= h:
+                start, top = stack.pop()
+                if top * (i - start) > best[0]:
+                    best = (top * (i - start), start, j + 1 - top, i, j + 1)
+            stack.append((start, h))
     return best
 
 
-CELL = 16  # pixels a side of the cells a picture's showing parts are made of
+def opaque_boxes(width: int, height: int, pixels: bytes, most: int = 16, least: int = 32 * 32):
+    """Up to `most` rectangles (left, top, right, bottom) of wholly opaque pixels, largest first, each
+    after the first of at least `least` pixels: together what a picture surely hides beneath it. Each is the largest
+    rectangle of the wholly opaque cells not yet in an earlier one (CELL pixels a side, less in a small
+    picture), then grown pixel by pixel on every side, less than a cell, for as long as the grown edge
+    is wholly opaque (so boxes may overlap a little)."""
+    rows = [pixels[3 + y * width * 4:(y + 1) * width * 4:4].translate(_OPAQUE_ONLY) for y in range(height)]
+    cell = CELL if min(width, height) >= 16 * CELL else max(2, min(width, height) // 16)
+    cols, bands, whole = width // cell, height // cell, b'\1' * cell
+    free = []
+    for j in range(bands):
+        band = -1
+        for y in range(j * cell, (j + 1) * cell):
+            band &= int.from_bytes(rows[y], 'big')
+        line = band.to_bytes(width, 'big')
+        free.append([line[i * cell:(i + 1) * cell] == whole for i in range(cols)])
+    opaque_column = lambda x, top, bottom: all(rows[y][x] for y in range(top, bottom))
+    boxes = []
+    while len(boxes) < most:
+        area, i0, j0, i1, j1 = _largest_rectangle(free)
+        if area == 0 or (boxes and area * cell * cell < least):
+            break
+        left, top, right, bottom = i0 * cell, j0 * cell, i1 * cell, j1 * cell
+        for _ in range(cell - 1):
+            grown = (top - (top > 0 and rows[top - 1].find(b'\0', left, right) < 0),
+                     bottom + (bottom < height and rows[bottom].find(b'\0', left, right) < 0))
+            grown = (left - (left > 0 and opaque_column(left - 1, *grown)), grown[0],
+                     right + (right < width and opaque_column(right, *grown)), grown[1])
+            if grown == (left, top, right, bottom):
+                break
+            left, top, right, bottom = grown
+        for j in range(-(-top // cell), bottom // cell):  # the cells wholly inside are taken
+            c0, c1 = -(-left // cell), right // cell
+            free[j][c0:c1] = [False] * (c1 - c0)
+        boxes.append((left, top, right, bottom))
+    return sorted(boxes, key=lambda b: (b[2] - b[0]) * (b[3] - b[1]), reverse=True)
+
+
 _SHOWS = bytes(0 if i == 0 else 1 for i in range(256))
 
 
-def showing_cells(width: int, height: int, pixels: bytes):
-    """Row by row, the CELL x CELL cells of the picture of which anything could show: a cell counts when
+def showing_cells(width: int, height: int, pixels: bytes, cell: int = CELL):
+    """Row by row, the cell x cell cells of the picture of which anything could show: a cell counts when
     any pixel in it, or one pixel around it, is not wholly transparent (filtering reads that far). A
-    list of rows, each a list of 0 and 1, ceil(width / CELL) long."""
+    list of rows, each a list of 0 and 1, ceil(width / cell) long."""
+    CELL = cell
     cols, rows = -(-width // CELL), -(-height // CELL)
     masks = [int.from_bytes(pixels[3 + y * width * 4:(y + 1) * width * 4:4].translate(_SHOWS), 'big')
              for y in range(height)]

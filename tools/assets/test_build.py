@@ -201,6 +201,11 @@ class PictureTest(Tree):
         self.assertFalse((self.out / 'a.png').exists())
 
 
+def opaque_boxes(text):
+    """The further opaque boxes of a measure, as lists of four numbers."""
+    return [] if text == '-' else [list(map(int, box.split(','))) for box in text.split(';')]
+
+
 class PngTest(unittest.TestCase):
     def test_checker(self):
         rgba = png(2, 2, 6, bytes(range(16)))
@@ -237,25 +242,53 @@ class PngTest(unittest.TestCase):
                 if expected:
                     self.assertEqual(measured[:7], expected)
                 width = measured[0]
-                left, top, right, bottom = measured[7:11]  # wholly opaque inside
-                self.assertTrue(all(alpha[y * width + x] == 255 for y in range(top, bottom) for x in range(left, right)))
+                for left, top, right, bottom in [measured[7:11]] + opaque_boxes(measured[12]):  # wholly opaque inside
+                    self.assertTrue(all(alpha[y * width + x] == 255 for y in range(top, bottom) for x in range(left, right)))
         self.assertEqual(pictures.png_header(cases[0][1])[3], 2, 'librsvg writes an opaque picture as RGB')
-        self.assertEqual(pictures.measure(cases[0][1])[7:], [0, 0, 40, 30, '-'])
+        self.assertEqual(pictures.measure(cases[0][1])[7:], [0, 0, 40, 30, '-', '-'])
         left, top, right, bottom = pictures.measure(cases[2][1])[2:6]  # the dot spans 22..34 x 6..18
         self.assertTrue(20 <= left and right <= 36 and 4 <= top and bottom <= 20, (left, top, right, bottom))
         ball_inside = pictures.measure(cases[1][1])[7:11]
         self.assertGreater((ball_inside[2] - ball_inside[0]) * (ball_inside[3] - ball_inside[1]), 15 * 15)
 
+    def test_opaque_boxes_hold_most_of_a_round_shape(self):
+        # A disc and a cross: no one box holds much of either, a few together do.
+        shapes = {'disc': '<circle cx="160" cy="160" r="150" fill="#E23F7D"/>',
+                  'cross': '<rect x="130" y="0" width="60" height="320" fill="#E23F7D"/>'
+                           '<rect x="0" y="130" width="320" height="60" fill="#E23F7D"/>'}
+        for label, body in shapes.items():
+            with self.subTest(label):
+                data = pictures.rasterise(f'<svg xmlns="http://www.w3.org/2000/svg" width="320" height="320">{body}'
+                                          '</svg>', 320, 320)
+                measured = pictures.measure(data)
+                boxes = [measured[7:11]] + opaque_boxes(measured[12])
+                _, alpha = plainly(data)
+                inside = {(x, y) for left, top, right, bottom in boxes
+                          for y in range(top, bottom) for x in range(left, right)}
+                self.assertTrue(all(alpha[y * 320 + x] == 255 for x, y in inside))
+                first = (boxes[0][2] - boxes[0][0]) * (boxes[0][3] - boxes[0][1])
+                self.assertGreater(len(inside), max(0.75 * alpha.count(255), 1.25 * first), boxes)
+
     def test_showing_cells_hold_everything_that_can_show(self):
-        # A ring: clear in the middle and at the corners, so its cells save much over its box.
-        ring = ('<svg xmlns="http://www.w3.org/2000/svg" width="192" height="160"><circle cx="96" cy="80" r="70" '
-                'fill="none" stroke="#E23F7D" stroke-width="6"/></svg>')
-        data = pictures.rasterise(ring, 192, 160)
-        measured = pictures.measure(data)
-        cells = measured[11]
+        # A thick ring: clear in the middle and at the corners, so its cells save much over its box; thin
+        # dots: finer cells save much more.
+        ring = ('<svg xmlns="http://www.w3.org/2000/svg" width="192" height="160"><circle cx="96" cy="80" r="60" '
+                'fill="none" stroke="#E23F7D" stroke-width="24"/></svg>')
+        dots = ('<svg xmlns="http://www.w3.org/2000/svg" width="192" height="160">' +
+                ''.join(f'<circle cx="{x}" cy="{y}" r="1.5" fill="#E23F7D"/>'
+                        for x in range(10, 192, 24) for y in range(10, 160, 24)) + '</svg>')
+        for label, svg, side in (('ring', ring, None), ('dots', dots, 4)):
+            with self.subTest(label):
+                self.check_cells(pictures.rasterise(svg, 192, 160), side)
+
+    def check_cells(self, data, side):
+        cells = pictures.measure(data)[11]
         self.assertNotEqual(cells, '-')
-        cell, cols, rows = 16, 12, 10
-        bits = ''.join(format(int(d, 16), '04b') for d in cells)[:cols * rows]
+        cell = int(cells.split(':')[0]) if ':' in cells else 16
+        if side:
+            self.assertEqual(cell, side)
+        cols, rows = -(-192 // cell), -(-160 // cell)
+        bits = ''.join(format(int(d, 16), '04b') for d in cells.split(':')[-1])[:cols * rows]
         self.assertLess(bits.count('1'), cols * rows, 'the middle shows nothing')
         _, alpha = plainly(data)
         for y in range(160):
@@ -279,7 +312,7 @@ class BoundsTableTest(Tree):
 
         first = table()
         self.assertEqual(sorted(first), ['bg.png', 'home.png', 'next btn.png', 'square.png'])
-        self.assertEqual(first['bg.png'], ['40', '30', '0', '0', '40', '30', '1', '0', '0', '40', '30', '-'])
+        self.assertEqual(first['bg.png'], ['40', '30', '0', '0', '40', '30', '1', '0', '0', '40', '30', '-', '-'])
         self.assertEqual(first['home.png'][:2], ['32', '32'])
         self.assertEqual(first['home.png'][6], '0')
         self.build()
