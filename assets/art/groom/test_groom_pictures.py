@@ -52,6 +52,17 @@ class Groom(unittest.TestCase):
                     self.assertGreater(max(pic.box_alpha(340, 290, 430, 560)), 200, f'necklace {n} on his chest')
             self.assertEqual(len(seen), 12, f'{family}: some variants are the same picture')
 
+    def test_every_pair_of_shoes_covers_his_bare_feet(self):
+        # below the churidar's gathers (sheet row 952) nothing of him may show past a closed shoe's
+        # outline; the sandal (pair 4) shows his foot between its straps but not past its sole
+        body = probe.render(HERE, 'man_character_1.png')
+        for n in range(1, 13):
+            shoes = probe.render(HERE, f'boy_shoes_{n}.png')
+            rows = range(966 if n == 4 else 952, 1024)
+            shown = [(x, y) for y in rows for x in range(260, 508)
+                     if body.alpha(x, y) > 60 and shoes.alpha(x, y) < 150]
+            self.assertEqual(shown, [], f'shoes {n} leave his foot showing')
+
     def test_rooms_are_opaque(self):
         for n in range(1, 5):
             pic = probe.render(HERE, f'Boy_Dressup_bg_{n}.png')
