@@ -1,8 +1,8 @@
 """The groom's costume: twelve sherwanis, turbans (safas), necklaces and pairs of juttis, each variant a
 row of its family's table drawn from parameterised shapes on his figure canvas (sheet units, y down;
 see groom_rig). Dress, turban and shoes are recoloured by the hue slider, so their cloth is painted in
-saturated colours and their trims in gold, pearl or silver (which stay near their own colours at small
-angles); necklaces are never recoloured.
+saturated colours and their metal (trims, buttons, brims, gems) and the jacket's kurta in exact greys,
+which the recolouring leaves as they are; necklaces are never recoloured.
 
     layer_svg('safa', 3)    # a whole 768 x 1024 picture
     drawing('dress', 5)     # (defs, body) in sheet units, for the thumbnails
@@ -18,25 +18,29 @@ FAMILIES = ('dress', 'safa', 'shoes', 'necklace')
 VARIANTS = 12
 
 # ------------------------------------------------------------------ paints
-# Metal and stones on the hued families (sherwanis, turbans, juttis) are white gold, pearl, silver and
-# diamond. The slider turns colours about the grey axis and keeps each colour's distance from it, so a
-# tone moves by at most about twice that distance: yellow gold (#F4C03E, 84 from grey) turns green, blue
-# and magenta, while these near-greys (at most 8 from grey) move 15 levels or less at any angle and read
-# as the same metal over every colour of cloth. Necklaces are never hued and keep yellow gold.
-EDGE = '#77736A'
-METAL_DEFS = (kit.linear('wg', [(0, '#FFFDF5'), (0.45, '#ECE7DB'), (1, '#A8A396')])
-              + kit.linear('wgH', [(0, '#A8A396'), (0.5, '#FFFDF5'), (1, '#A8A396')], 0, 0, 1, 0)
-              + kit.radial('wgBall', [(0, '#FFFFFF'), (0.45, '#ECE7DB'), (1, '#98938A')], 0.35, 0.3, 0.75)
-              + kit.radial('wgPearl', [(0, '#FFFFFF'), (0.7, '#F5F3EE'), (1, '#CFCBC2')], 0.35, 0.3, 0.8)
-              + kit.radial('diamond', [(0, '#FFFFFF'), (0.5, '#EEF1F5'), (1, '#A9AEB8')], 0.35, 0.3, 0.8))
-ZARI = '#F1ECE0'
+# Metal and stones on the hued families (sherwanis, turbans, juttis) are polished silver, pearl and
+# diamond painted in exact greys (R = G = B). The slider turns colours about the grey axis, so an exact
+# grey never changes at any angle: the trims read as the same metal over every colour of cloth. They
+# read as metal, not grey tape, by their ramp: a dark edge, a bright body, a darker line on the shaded
+# side and a white highlight line on the lit side (upper left). Necklaces are never hued and keep
+# yellow gold.
+EDGE = '#5C5C5C'
+METAL_DEFS = (kit.linear('wg', [(0, '#FFFFFF'), (0.45, '#E2E2E2'), (1, '#9A9A9A')])
+              + kit.linear('wgH', [(0, '#9A9A9A'), (0.5, '#FFFFFF'), (1, '#9A9A9A')], 0, 0, 1, 0)
+              + kit.radial('wgBall', [(0, '#FFFFFF'), (0.45, '#E2E2E2'), (1, '#8C8C8C')], 0.35, 0.3, 0.75)
+              + kit.radial('wgPearl', [(0, '#FFFFFF'), (0.6, '#F4F4F4'), (1, '#BDBDBD')], 0.35, 0.3, 0.8)
+              + kit.radial('diamond', [(0, '#FFFFFF'), (0.5, '#F1F1F1'), (1, '#A6A6A6')], 0.35, 0.3, 0.8))
+METAL = '#D2D2D2'
+"""the body of a silver band (about 80 % grey)"""
+METAL_SHADE = '#8E8E8E'
+ZARI = '#EAEAEA'
 """the pale zari thread of the sherwanis' and turbans' embroidery"""
 
 
 def _diamond(x, y, r):
     """a white stone in a white-gold setting, with a glint"""
     return (f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r + 1.6)}" fill="url(#wg)" stroke="{EDGE}" stroke-width="0.8"/>'
-            f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r)}" fill="url(#diamond)" stroke="#8E929A" stroke-width="0.7"/>'
+            f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r)}" fill="url(#diamond)" stroke="#939393" stroke-width="0.7"/>'
             f'<path d="M {_n(x - r * 0.6)} {_n(y)} L {_n(x + r * 0.6)} {_n(y)} M {_n(x)} {_n(y - r * 0.6)} L {_n(x)} {_n(y + r * 0.6)}" stroke="#FFFFFF" stroke-width="0.8"/>'
             f'<circle cx="{_n(x - r * 0.35)}" cy="{_n(y - r * 0.35)}" r="{_n(max(0.8, r * 0.28))}" fill="#FFFFFF"/>')
 
@@ -45,7 +49,8 @@ def _cloth(pid, dark, light, base):
     return kit.linear(pid, [(0, dark), (0.3, light), (0.65, base), (1, dark)], 268, 0, 500, 0, user=True)
 
 
-TRIM = {'gold': ('url(#wg)', EDGE), 'pearl': ('url(#wgPearl)', '#A9A59C'), 'silver': ('#EDEDF4', '#8C8CA0')}
+TRIM = {'gold': ('url(#wg)', EDGE), 'pearl': ('url(#wgPearl)', '#8E8E8E'), 'silver': ('#E6E6E6', '#6E6E6E')}
+"""(paint for small metal parts, their edge) of each trim: white gold, pearl, silver, all exact greys"""
 
 
 def _pattern(pid, kind, colour, size=26):
@@ -118,16 +123,32 @@ def _hem_line(hy, hw, lift=8):
     return f'M {_n(384 - hw + 2)} {hy - lift} C {_n(384 - hw * 0.44)} {hy + 22 - lift} {_n(384 + hw * 0.44)} {hy + 22 - lift} {_n(384 + hw - 2)} {hy - lift}'
 
 
+def _metal(d, width, edge=EDGE):
+    """a polished silver band along a path: a dark edge, the bright body, a shaded line below and to
+    the right, and a thin white highlight above and to the left"""
+    o = max(0.6, width * 0.22)
+    return (f'<path d="{d}" fill="none" stroke="{edge}" stroke-width="{_n(width + 3)}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{METAL}" stroke-width="{_n(width)}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{METAL_SHADE}" stroke-width="{_n(width * 0.34)}" stroke-linecap="round" transform="translate({_n(o)} {_n(o)})"/>'
+            f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{_n(max(1, width * 0.26))}" stroke-linecap="round" transform="translate({_n(-o)} {_n(-o)})"/>')
+
+
 def _trim_line(d, trim, width):
-    paint, edge = TRIM[trim]
-    dots = f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{width * 0.3:.1f}" stroke-dasharray="0 {width:.0f}" stroke-linecap="round" opacity="0.8"/>' if trim != 'gold' else ''
-    return (f'<path d="{d}" fill="none" stroke="{edge}" stroke-width="{width + 3}" stroke-linecap="round"/>'
-            f'<path d="{d}" fill="none" stroke="{paint}" stroke-width="{width}" stroke-linecap="round"/>' + dots)
+    """a trim band in the variant's metal: silver, or silver set with pearls or beads along it"""
+    edge = TRIM[trim][1]
+    dots = ''
+    if trim == 'pearl':
+        dots = (f'<path d="{d}" fill="none" stroke="#8E8E8E" stroke-width="{_n(width * 0.78)}" stroke-dasharray="0 {_n(width * 1.1)}" stroke-linecap="round"/>'
+                f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{_n(width * 0.6)}" stroke-dasharray="0 {_n(width * 1.1)}" stroke-linecap="round"/>')
+    elif trim == 'silver':
+        dots = f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{_n(width * 0.3)}" stroke-dasharray="0 {_n(width)}" stroke-linecap="round"/>'
+    return _metal(d, width, edge) + dots
 
 
 def _buttons(points, trim):
-    paint, edge = TRIM[trim]
-    return ''.join(f'<circle cx="{_n(x)}" cy="{_n(y)}" r="4.4" fill="{paint if trim != "gold" else "url(#wgBall)"}" stroke="{edge}" stroke-width="1"/>'
+    """bright pearl buttons, each with a dark rim, a soft shade and a white glint"""
+    return ''.join(f'<circle cx="{_n(x)}" cy="{_n(y)}" r="5" fill="url(#wgPearl)" stroke="#5C5C5C" stroke-width="1.1"/>'
+                   f'<circle cx="{_n(x - 1.5)}" cy="{_n(y - 1.6)}" r="1.5" fill="#FFFFFF"/>'
                    for x, y in points)
 
 
@@ -143,14 +164,14 @@ def sherwani(n):
     sl, sd = STOLES.get(n, (lt, dk))
     defs = (_cloth('s-cloth', dk, lt, bs) + kit.linear('s-sleeve', [(0, dk), (0.45, lt), (1, bs)], 0, 0, 1, 0) +
             _pattern('s-motif', motif, mcol) + kit.linear('s-stole', [(0, sl), (0.5, sd), (1, sl)], 0, 0, 1, 0) +
-            kit.linear('s-kurta', [(0, '#E6E1D6'), (0.4, '#FFFDF7'), (1, '#DED8CB')], 300, 0, 470, 0, user=True))
+            kit.linear('s-kurta', [(0, '#E2E2E2'), (0.4, '#FFFFFF'), (1, '#D8D8D8')], 300, 0, 470, 0, user=True))
     outline = sher_path(hy, hw)
     out = f'<path d="{outline}" fill="#3A2010" opacity="0.22" transform="translate(6 10)" filter="url(#soft4)"/>'
     if front == 'jacket':
         # a long cream kurta shows below and inside the open jacket
         kurta = sher_path(hy + 60, hw - 8)
-        out += f'<path d="{kurta}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>'
-        out += f'<path d="{_hem_line(hy + 60, hw - 8, 6)}" fill="none" stroke="#D9C49C" stroke-width="4"/>'
+        out += f'<path d="{kurta}" fill="url(#s-kurta)" stroke="#A3A3A3" stroke-width="2.2" stroke-linejoin="round"/>'
+        out += f'<path d="{_hem_line(hy + 60, hw - 8, 6)}" fill="none" stroke="#C4C4C4" stroke-width="4"/>'
     out += (f'<path d="{outline}" fill="url(#s-cloth)" stroke="{ol}" stroke-width="2.6" stroke-linejoin="round"/>'
             f'<path d="{outline}" fill="url(#s-motif)" opacity="0.85"/>'
             # the shade down his left side and the sheen down his right stay inside the coat's outline
@@ -184,8 +205,8 @@ def sherwani(n):
                   f'<path d="{R.G.SLEEVE_R}" fill="url(#s-motif)" opacity="0.6"/><path d="{R.G.SLEEVE_L}" fill="url(#s-motif)" opacity="0.6"/>'
     else:
         # the kurta's own sleeves (cream), the jacket's armholes trimmed
-        sleeves = f'<path d="{R.G.SLEEVE_R}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>' \
-                  f'<path d="{R.G.SLEEVE_L}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>'
+        sleeves = f'<path d="{R.G.SLEEVE_R}" fill="url(#s-kurta)" stroke="#A3A3A3" stroke-width="2.2" stroke-linejoin="round"/>' \
+                  f'<path d="{R.G.SLEEVE_L}" fill="url(#s-kurta)" stroke="#A3A3A3" stroke-width="2.2" stroke-linejoin="round"/>'
     out += sleeves
     out += _trim_line('M 258 580 L 290 585', trim, 8) + _trim_line('M 510 580 L 478 585', trim, 8)
     if front == 'jacket':
@@ -258,18 +279,18 @@ def _gem_defs():
 
 def _pearls(d, r=2.8):
     """a string of pearls along a path"""
-    return (f'<path d="{d}" fill="none" stroke="#A9A59C" stroke-width="{2 * r + 1.2}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>'
-            f'<path d="{d}" fill="none" stroke="#FFFDF8" stroke-width="{2 * r}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>')
+    return (f'<path d="{d}" fill="none" stroke="#A3A3A3" stroke-width="{2 * r + 1.2}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#FCFCFC" stroke-width="{2 * r}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>')
 
 
 def _brooch(stone, x=404, y=108):
     if stone == 'pearl':
         return (f'<circle cx="{x}" cy="{y}" r="12" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.6"/>'
-                f'<circle cx="{x}" cy="{y}" r="7.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.8"/>'
+                f'<circle cx="{x}" cy="{y}" r="7.4" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.8"/>'
                 f'<circle cx="{x - 2.5}" cy="{y - 2.5}" r="2" fill="#FFFFFF"/>')
     s = _diamond(x, y, 7)
     if stone == 'cluster':
-        s = ''.join(f'<circle cx="{_n(x + 12.5 * math.cos(a))}" cy="{_n(y + 12.5 * math.sin(a))}" r="2.6" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>'
+        s = ''.join(f'<circle cx="{_n(x + 12.5 * math.cos(a))}" cy="{_n(y + 12.5 * math.sin(a))}" r="2.6" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.6"/>'
                     for a in [i * math.pi / 4 for i in range(8)]) + s
     return s
 
@@ -291,10 +312,10 @@ def _ornament(kind, d, ol):
         loops = ''.join(_pearls(f'M 404 {112 + i * 2} C {380 - i * 6} {134 + i * 7} {336 - i * 4} {136 + i * 6} {306 - i * 2} {124 + i * 4}', 2.4)
                         for i in range(3))
         return (sweep + loops + _pearls('M 404 112 C 424 134 452 134 466 122', 2.4)
-                + '<path d="M 404 100 C 392 76 394 50 414 30 C 414 52 418 74 412 100 Z" fill="#FFFBF0" stroke="#BDB8AE" stroke-width="1.4"/>'
-                + '<path d="M 406 96 C 404 74 406 54 412 38" fill="none" stroke="#D8D3C8" stroke-width="1.2"/>'
+                + '<path d="M 404 100 C 392 76 394 50 414 30 C 414 52 418 74 412 100 Z" fill="#F9F9F9" stroke="#B6B6B6" stroke-width="1.4"/>'
+                + '<path d="M 406 96 C 404 74 406 54 412 38" fill="none" stroke="#D1D1D1" stroke-width="1.2"/>'
                 + f'<path d="M 404 82 C 414 90 418 104 414 116 C 410 124 398 124 394 116 C 390 104 394 90 404 82 Z" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.4"/>'
-                + _diamond(404, 106, 5) + _diamond(404, 92, 3) + '<circle cx="404" cy="126" r="3.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>')
+                + _diamond(404, 106, 5) + _diamond(404, 92, 3) + '<circle cx="404" cy="126" r="3.4" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.6"/>')
     if kind == 'sehra':
         # strands of jasmine buds and pearls hang from the brim's ends beside his cheeks, with a short
         # fringe of pearl drops along the front that stops above his brows
@@ -303,11 +324,11 @@ def _ornament(kind, d, ol):
             for k in range(4):
                 x = x0 + side * (k * 7 - 4)
                 y1 = 236 + 22 * (k % 2) - 8 * k
-                strands += f'<path d="M {x} 146 L {x + side * 3} {y1}" stroke="#CFCBC2" stroke-width="1.2"/>'
+                strands += f'<path d="M {x} 146 L {x + side * 3} {y1}" stroke="#C9C9C9" stroke-width="1.2"/>'
                 strands += ''.join(f'<use xlink:href="#jasmine" transform="translate({_n(x + side * 3 * (yy - 146) / (y1 - 146))} {yy}) scale(0.42)"/>'
                                    for yy in range(156, y1, 16))
-                strands += f'<circle cx="{x + side * 3}" cy="{y1 + 3}" r="3.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>'
-        fringe = ''.join(f'<path d="M {x} 142 L {x} 147" stroke="#CFCBC2" stroke-width="1"/><circle cx="{x}" cy="{149 + (x % 2)}" r="2.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.5"/>'
+                strands += f'<circle cx="{x + side * 3}" cy="{y1 + 3}" r="3.4" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.6"/>'
+        fringe = ''.join(f'<path d="M {x} 142 L {x} 147" stroke="#C9C9C9" stroke-width="1"/><circle cx="{x}" cy="{149 + (x % 2)}" r="2.4" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.5"/>'
                          for x in range(314, 456, 9))
         crown = ''.join(f'<use xlink:href="#jasmine" transform="translate({_n(x)} {_n(y)}) scale(0.5)"/>' for x, y in
                         [(396, 40), (380, 50), (412, 50), (366, 62), (426, 62)])
@@ -342,7 +363,7 @@ def _ornament(kind, d, ol):
                     for i in range(4))
         tuft = ''.join(_pearls(f'M 430 96 C {424 + i * 6} {70 - i * 2} {428 + i * 10} {48 - i * 4} {434 + i * 14} {40 - i * 2}', 2.2) for i in range(4))
         return (f'<g clip-path="url(#t-clip)">{v}</g>' + tuft
-                + ''.join(f'<circle cx="{434 + i * 14}" cy="{38 - i * 2}" r="3.6" fill="url(#diamond)" stroke="#8E929A" stroke-width="0.6"/>' for i in range(4))
+                + ''.join(f'<circle cx="{434 + i * 14}" cy="{38 - i * 2}" r="3.6" fill="url(#diamond)" stroke="#939393" stroke-width="0.6"/>' for i in range(4))
                 + f'<path d="M 424 100 C 430 92 440 92 444 100 L 436 110 Z" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.2"/>')
     return ''
 
@@ -379,21 +400,20 @@ def safa(n):
         f_ = 'M 432 96 C 440 70 456 44 482 30 C 488 50 490 76 482 100 C 470 116 446 118 432 96 Z'
         ribs = ''.join(f'<path d="M 440 104 L {456 + i * 7} {40 + i * 10}" stroke="{ol}" stroke-width="1.6" opacity="0.6"/>' for i in range(5))
         body += (f'<path d="{f_}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>{ribs}'
-                 f'<path d="M 482 30 C 488 50 490 76 482 100" fill="none" stroke="url(#wg)" stroke-width="4"/>')
+                 + _metal('M 482 30 C 488 50 490 76 482 100', 3))
     brim = {'wide': 'M 282 148 C 326 126 442 126 486 148', 'small': 'M 306 150 C 334 134 434 134 462 150'}.get(dome, 'M 298 148 C 330 128 438 128 470 148')
-    body += (f'<path d="{brim}" fill="none" stroke="{EDGE}" stroke-width="9" stroke-linecap="round"/>'
-             f'<path d="{brim}" fill="none" stroke="url(#wg)" stroke-width="6" stroke-linecap="round"/>'
-             f'<path d="{brim}" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-dasharray="0 6" stroke-linecap="round" transform="translate(0 -6)"/>')
+    body += (_metal(brim, 7)
+             + f'<path d="{brim}" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-dasharray="0 6" stroke-linecap="round" transform="translate(0 -6)"/>')
     if pearls:
         body += _pearls('M 304 140 C 340 90 420 84 462 126', 2.8)
     if plume:
         # the feather's tip stays a few rows inside the canvas, so it never meets the screen's top edge
-        body += ('<g transform="translate(0 10)"><path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#FFFBF0" stroke="#BDB8AE" stroke-width="1.6"/>'
-                 '<path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#D8D3C8" stroke-width="1.4"/>'
-                 '<g fill="none" stroke="#D8D3C8" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g></g>')
+        body += ('<g transform="translate(0 10)"><path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#F9F9F9" stroke="#B6B6B6" stroke-width="1.6"/>'
+                 '<path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#D1D1D1" stroke-width="1.4"/>'
+                 '<g fill="none" stroke="#D1D1D1" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g></g>')
     body += _ornament(orn, d, ol)
     if orn not in ('sarpech', 'crest', 'sehra'):
-        body += (_brooch(gem) + '<g fill="url(#wgPearl)" stroke="#BDB8AE" stroke-width="0.6"><circle cx="404" cy="123" r="2.8"/><circle cx="404" cy="130" r="2.4"/></g>'
+        body += (_brooch(gem) + '<g fill="url(#wgPearl)" stroke="#B6B6B6" stroke-width="0.6"><circle cx="404" cy="123" r="2.8"/><circle cx="404" cy="130" r="2.4"/></g>'
                  '<use xlink:href="#twinkle" transform="translate(416 96) scale(0.6)"/>')
     elif orn == 'crest':
         body += _brooch(gem, 384, 140)
@@ -432,16 +452,14 @@ def _jutti(toe, deco, ol, trim):
     if toe == 'mojari':
         # a closed, rounded toe under a high vamp: the toe cap is its own stitched panel
         s = (f'<path d="{shoe}" fill="url(#j-cloth)" stroke="{ol}" stroke-width="2" stroke-linejoin="round"/>'
-             f'<path d="M 348 938 C 356 946 370 946 380 936" fill="none" stroke="{edge}" stroke-width="4"/>'
-             f'<path d="M 348 938 C 356 946 370 946 380 936" fill="none" stroke="{paint}" stroke-width="2.6"/>'
+             + _metal('M 348 938 C 356 946 370 946 380 936', 2.6, edge) +
              f'<path d="M 326 942 C 318 952 318 964 324 973" fill="none" stroke="{ol}" stroke-width="2"/>'
              f'<path d="M 323 943 C 315 953 315 964 321 973" fill="none" stroke="{paint}" stroke-width="1.6" stroke-dasharray="3 2"/>'
              f'<path d="M 306 950 C 312 946 318 944 322 944" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.5" stroke-linecap="round"/>'
              f'<path d="M 324 968 C 344 972 362 972 382 968" fill="none" stroke="{paint}" stroke-width="2.4" opacity="0.9"/>')
         return s + _diamond(308, 960, 2.6) + ''.join(f'<circle cx="{336 + i * 10}" cy="{956 - (i % 2) * 2}" r="2" fill="{paint}" stroke="{edge}" stroke-width="0.5"/>' for i in range(4))
     s = (f'<path d="{shoe}" fill="url(#j-cloth)" stroke="{ol}" stroke-width="2" stroke-linejoin="round"/>'
-         f'<path d="M 342 944 C 352 950 370 950 380 942" fill="none" stroke="{edge}" stroke-width="4"/>'
-         f'<path d="M 342 944 C 352 950 370 950 380 942" fill="none" stroke="{paint}" stroke-width="2.6"/>'
+         + _metal('M 342 944 C 352 950 370 950 380 942', 2.6, edge) +
          f'<path d="M 300 962 C 320 970 356 972 382 968" fill="none" stroke="{paint}" stroke-width="2.4" opacity="0.9"/>'
          f'<path d="{tip}" fill="none" stroke="{ol}" stroke-width="3" stroke-linecap="round"/>'
          f'<path d="{tip}" fill="none" stroke="{paint}" stroke-width="1.6" stroke-linecap="round"/>')
@@ -455,15 +473,15 @@ def _jutti(toe, deco, ol, trim):
     elif deco == 'gems':
         s += _diamond(330, 956, 3.4) + _diamond(348, 958, 2.4) + _diamond(362, 956, 2.4)
     elif deco == 'mirrors':
-        s += ''.join(f'<circle cx="{322 + i * 13}" cy="{957}" r="3.6" fill="#F4F6FF" stroke="{paint}" stroke-width="1.4"/>' for i in range(4))
+        s += ''.join(f'<circle cx="{322 + i * 13}" cy="{957}" r="3.6" fill="#F8F8F8" stroke="{paint}" stroke-width="1.4"/>' for i in range(4))
     elif deco == 'pompom':
         at = {'curl': (306, 930), 'flat': (302, 942), 'big': (308, 920), 'khussa': (288, 928)}[toe]
         s += (f'<circle cx="{at[0]}" cy="{at[1]}" r="7" fill="url(#j-cloth)" stroke="{ol}" stroke-width="1.4"/>'
               f'<circle cx="{at[0] - 2}" cy="{at[1] - 2}" r="2.4" fill="#FFFFFF" opacity="0.6"/>'
               f'<circle cx="340" cy="956" r="3" fill="{paint}"/>')
     elif deco == 'pearls':
-        s += f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#A9A59C" stroke-width="5" stroke-dasharray="0 6" stroke-linecap="round"/>' \
-             f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#FFFDF6" stroke-width="4" stroke-dasharray="0 6" stroke-linecap="round"/>'
+        s += f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#A3A3A3" stroke-width="5" stroke-dasharray="0 6" stroke-linecap="round"/>' \
+             f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#FBFBFB" stroke-width="4" stroke-dasharray="0 6" stroke-linecap="round"/>'
     return s
 
 
@@ -539,9 +557,9 @@ def necklace(n):
     pearl, pearl_edge = 'url(#pearl)', '#C9B79A'
     s = ''
     if n == 1:  # three pearl strands and an emerald drop (the model's own)
-        s = ''.join(_strand(_u(44 + 18 * i, 32), 3 + 0.2 * i, '#FFFDF6', pearl_edge) for i in range(3)) + _pendant(352, 'url(#emerald)', '#0C5A37')
+        s = ''.join(_strand(_u(44 + 18 * i, 32), 3 + 0.2 * i, '#FBFBFB', pearl_edge) for i in range(3)) + _pendant(352, 'url(#emerald)', '#0C5A37')
     elif n == 2:  # one long pearl mala with a ruby drop
-        s = _strand(_u(180, 36), 3.4, '#FFFDF6', pearl_edge) + _pendant(464, 'url(#ruby)', '#6A0A14')
+        s = _strand(_u(180, 36), 3.4, '#FBFBFB', pearl_edge) + _pendant(464, 'url(#ruby)', '#6A0A14')
     elif n == 3:  # a double gold chain and a coin
         s = (f'<path d="{_u(70, 32)}" fill="none" stroke="#8A5A10" stroke-width="5"/><path d="{_u(70, 32)}" fill="none" stroke="url(#goldH)" stroke-width="3"/>'
              f'<path d="{_u(100, 34)}" fill="none" stroke="#8A5A10" stroke-width="5"/><path d="{_u(100, 34)}" fill="none" stroke="url(#goldH)" stroke-width="3"/>'
@@ -565,11 +583,11 @@ def necklace(n):
         s = (f'<path d="{_u(110, 32)}" fill="none" stroke="#8A5A10" stroke-width="4"/><path d="{_u(110, 32)}" fill="none" stroke="url(#goldH)" stroke-width="2.4"/>'
              + _pendant(398, 'url(#s-sapphire)', '#0A1E6A', 1.1))
     elif n == 9:  # five short strands, pearl and gold by turns
-        s = ''.join(_strand(_u(30 + 12 * i, 31 + i), 2.8, '#FFFDF6' if i % 2 == 0 else '#F4C03E', pearl_edge if i % 2 == 0 else '#8A5A10') for i in range(5)) + _pendant(340, 'url(#ruby)', '#6A0A14', 0.8)
+        s = ''.join(_strand(_u(30 + 12 * i, 31 + i), 2.8, '#FBFBFB' if i % 2 == 0 else '#F4C03E', pearl_edge if i % 2 == 0 else '#8A5A10') for i in range(5)) + _pendant(340, 'url(#ruby)', '#6A0A14', 0.8)
     elif n == 10:  # a diamond haar: white stones set in gold, a big drop
         s = (f'<path d="{_u(120, 34)}" fill="none" stroke="url(#goldH)" stroke-width="9"/>'
-             + ''.join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3.6" fill="#F4FAFF" stroke="#9AA8C0" stroke-width="0.8"/>' for x, y in _along(120, 34, 290, 15))
-             + _pendant(406, '#F4FAFF', '#9AA8C0', 1.1))
+             + ''.join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3.6" fill="#FAFAFA" stroke="#9AA8C0" stroke-width="0.8"/>' for x, y in _along(120, 34, 290, 15))
+             + _pendant(406, '#FAFAFA', '#9AA8C0', 1.1))
     elif n == 11:  # a necklace of gold coins
         s = (f'<path d="{_u(90, 34)}" fill="none" stroke="#8A5A10" stroke-width="3"/>'
              + ''.join(f'<circle cx="{x:.1f}" cy="{y + 8:.1f}" r="7" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/><circle cx="{x:.1f}" cy="{y + 8:.1f}" r="3.6" fill="none" stroke="#8A5A10" stroke-width="0.8"/>'
