@@ -154,7 +154,7 @@ def _buttons(points, trim):
 
 STOLES = {1: ('#FFC46A', '#D8741E'), 3: ('#FF8AB4', '#B8245E'), 4: ('#D8307A', '#6E0A36'), 7: ('#FFF6E6', '#DCC8A4'),
           9: ('#FF9AB8', '#C23A6E'), 10: ('#5ACAC4', '#0A6A6A'), 12: ('#FFE07A', '#C88A14'),
-          2: ('#FFFFFF', '#C8CCD8'), 6: ('#FFD86A', '#C8861A'), 8: ('#C2244A', '#6E0A20'), 11: ('#1E3E8E', '#0A1E52')}
+          2: ('#FFFFFF', '#C8C8C8'), 6: ('#FFD86A', '#C8861A'), 8: ('#C2244A', '#6E0A20'), 11: ('#1E3E8E', '#0A1E52')}
 """each sherwani's stole or sash, in a colour of its own (light on dark cloth, dark on light) so it
 stands out from the coat at every hue"""
 
@@ -422,7 +422,8 @@ def safa(n):
 
 # ------------------------------------------------------------------ juttis
 # name, cloth (dark, light, outline), toe ('curl', 'flat', 'big'; 'mojari' closed and round, 'khussa'
-# pointed with a pompom, or a 'sandal' of straps), decoration, trim
+# pointed with a pompom, 'pointed' a closed khussa whose toe runs straight out to a point, 'slipper' a
+# low rounded velvet slipper, or a 'sandal' of straps), decoration, trim
 JUTTIS = [
     ('gold curl', ('#B07A10', '#FFD86A', '#7A5206'), 'curl', 'dots', 'gold'),
     ('red velvet mojari', ('#7A0A14', '#E0303A', '#520608'), 'mojari', 'zari', 'gold'),
@@ -432,10 +433,10 @@ JUTTIS = [
     ('pink pompoms', ('#A3185A', '#FF6EAE', '#6E0E3C'), 'flat', 'pompom', 'gold'),
     ('saffron', ('#B83A0A', '#FFA23A', '#7A2606'), 'big', 'zari', 'gold'),
     ('purple pearls', ('#4A1270', '#A45AE0', '#300A4E'), 'curl', 'pearls', 'pearl'),
-    ('teal flowers', ('#0A5A5E', '#3EC0C4', '#063E42'), 'flat', 'flower', 'gold'),
+    ('teal mirror-work khussa', ('#0A5A5E', '#3EC0C4', '#063E42'), 'pointed', 'mirrorband', 'gold'),
     ('crimson khussa', ('#6E0808', '#E83A2A', '#520606'), 'khussa', 'pompom', 'gold'),
     ('yellow pompoms', ('#B88A06', '#FFE04A', '#7A5A04'), 'big', 'pompom', 'silver'),
-    ('indigo zari', ('#1A0E4E', '#5A46B8', '#120A3A'), 'flat', 'dots', 'gold'),
+    ('navy velvet slipper', ('#0A1638', '#3A5AA8', '#050C24'), 'slipper', 'vines', 'gold'),
 ]
 
 
@@ -445,9 +446,12 @@ def _jutti(toe, deco, ol, trim):
     if toe == 'sandal':
         return _sandal(ol, paint, edge)
     tip = {'curl': 'M 300 946 C 294 938 298 930 306 932', 'flat': 'M 300 950 C 296 946 298 942 304 942',
-           'big': 'M 300 946 C 286 934 292 916 308 922', 'mojari': '', 'khussa': 'M 288 946 C 284 942 284 936 288 932'}[toe]
+           'big': 'M 300 946 C 286 934 292 916 308 922', 'mojari': '', 'khussa': 'M 288 946 C 284 942 284 936 288 932',
+           'pointed': '', 'slipper': ''}[toe]
     shoe = {'mojari': 'M 348 938 C 332 938 310 942 300 954 C 294 964 304 974 322 974 L 380 974 C 386 966 386 950 380 936 Z',
-            'khussa': 'M 342 944 C 326 948 306 950 288 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z'}.get(
+            'khussa': 'M 342 944 C 326 948 306 950 288 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z',
+            'pointed': 'M 344 941 C 326 941 300 950 280 959 C 294 967 306 973 324 974 L 380 974 C 386 966 386 952 380 941 Z',
+            'slipper': 'M 346 943 C 330 943 308 949 299 958 C 293 966 302 974 322 974 L 380 974 C 386 966 386 954 381 945 Z'}.get(
         toe, 'M 342 944 C 330 948 312 950 298 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z')
     if toe == 'mojari':
         # a closed, rounded toe under a high vamp: the toe cap is its own stitched panel
@@ -479,6 +483,26 @@ def _jutti(toe, deco, ol, trim):
         s += (f'<circle cx="{at[0]}" cy="{at[1]}" r="7" fill="url(#j-cloth)" stroke="{ol}" stroke-width="1.4"/>'
               f'<circle cx="{at[0] - 2}" cy="{at[1] - 2}" r="2.4" fill="#FFFFFF" opacity="0.6"/>'
               f'<circle cx="340" cy="956" r="3" fill="{paint}"/>')
+    elif deco == 'mirrorband':
+        # a band of dark cloth across the vamp set with round mirrors, thread stars between them
+        band = 'M 292 960 C 318 957 350 955 380 953'
+        s += (f'<path d="{band}" fill="none" stroke="{ol}" stroke-width="9" stroke-linecap="round"/>'
+              + _metal(band.replace('960', '955.6').replace('957', '952.6').replace('955 380 953', '950.6 380 948.6'), 1.2)
+              + _metal(band.replace('960', '964.4').replace('957', '961.4').replace('955 380 953', '959.4 380 957.4'), 1.2))
+        for k in range(5):
+            x = 300 + k * 16
+            y = 960 - k * 1.7
+            s += (f'<circle cx="{x}" cy="{_n(y)}" r="3.3" fill="#F7F7F7" stroke="#5C5C5C" stroke-width="1"/>'
+                  f'<circle cx="{_n(x - 1)}" cy="{_n(y - 1)}" r="1.1" fill="#FFFFFF"/>')
+            if k < 4:
+                s += f'<path d="M {x + 8} {_n(y - 3.4)} L {x + 8} {_n(y + 2.2)} M {x + 5.2} {_n(y - 0.8)} L {x + 10.8} {_n(y - 0.8)}" stroke="#E6E6E6" stroke-width="1" stroke-linecap="round"/>'
+    elif deco == 'vines':
+        # the velvet's soft sheen across the toe, and silver zari vines curling along the vamp
+        s += ('<path d="M 304 956 C 316 950 332 948 344 948" fill="none" stroke="#FFFFFF" stroke-width="3.4" opacity="0.3" stroke-linecap="round"/>'
+              + _metal('M 304 962 C 318 954 330 966 342 958 C 352 952 362 962 374 956', 1.4))
+        for x, y, a in ((312, 956, -40), (326, 962, 30), (338, 955, -40), (352, 959, 30), (366, 955, -40)):
+            s += (f'<ellipse cx="{x}" cy="{y}" rx="3.6" ry="1.7" transform="rotate({a} {x} {y})" fill="#E2E2E2" stroke="#5C5C5C" stroke-width="0.6"/>')
+        s += _diamond(302, 962, 1.8)
     elif deco == 'pearls':
         s += f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#A3A3A3" stroke-width="5" stroke-dasharray="0 6" stroke-linecap="round"/>' \
              f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#FBFBFB" stroke-width="4" stroke-dasharray="0 6" stroke-linecap="round"/>'
