@@ -250,13 +250,16 @@ DOMES = {
                'C 486 118 484 138 470 152 C 440 132 328 132 298 152 Z',
     # a small rounded Mysore peta: low, neat, flat-topped, narrower than the others
     'small': 'M 306 152 C 294 132 294 104 310 88 C 334 68 432 66 458 86 C 476 102 476 132 462 152 C 434 136 334 136 306 152 Z',
+    # a tight round wrap close over the crown
+    'tight': 'M 302 152 C 288 124 294 84 324 62 C 350 46 418 46 444 62 C 474 84 480 124 466 152 C 438 134 330 134 302 152 Z',
 }
 # name, dome, cloth (dark, light, outline), motif and its colour, brooch stone ('diamond', 'pearl',
-# 'cluster'), plume, a pearl string across the dome, the tail (None, 'long', 'short'), a fan of
-# pleats rising at his left, and the design's own ornament (None; 'sarpech' a jewelled spray with
-# looped pearl strings; 'sehra' strands of jasmine and pearls hanging from the brim by his cheeks;
-# 'crest' the peta's curled flap and broad zari band; 'wraps' crossing folds of a wrapped striped
-# safa; 'turra' crossed front folds under a tall tuft of pearl strings)
+# 'cluster', or None for no brooch), plume, a pearl string across the dome, the tail (None, 'long',
+# 'short', 'pleated' a broad trailing tail fanning out in pleats to a fringe), a fan of pleats rising
+# at his left, and the design's own ornament (None; 'sarpech' a jewelled spray with looped pearl
+# strings; 'sehra' strands of jasmine and pearls hanging from the brim by his cheeks; 'crest' the
+# peta's curled flap and broad zari band; 'chevron' the folds of a tight wrap crossing in nested
+# chevrons at the front; 'turra' crossed front folds under a tall tuft of pearl strings)
 SAFAS = [
     ('saffron classic', 'round', ('#C0460A', '#FFA53A', '#7A2E06'), 'plain', None, 'diamond', True, False, 'long', False, None),
     ('red bandhani', 'round', ('#8E0A14', '#E8303A', '#5E0608'), 'bandhani', '#FFFFFF', 'pearl', False, True, 'long', False, None),
@@ -264,8 +267,8 @@ SAFAS = [
     ('royal blue peta', 'wide', ('#0E2E7A', '#4A7AE0', '#081E52'), 'zari', ZARI, 'cluster', True, True, None, False, None),
     ('green with fan', 'round', ('#0A5A30', '#3EBA6E', '#063E20'), 'dots', '#FFF1A8', 'cluster', False, False, 'short', True, None),
     ('yellow pagri', 'pointed', ('#B88A06', '#FFE04A', '#7A5A04'), 'plain', None, 'diamond', False, False, None, False, 'sarpech'),
-    ('purple pearls', 'tall', ('#4A1270', '#A45AE0', '#300A4E'), 'plain', None, 'diamond', False, True, 'short', False, None),
-    ('orange wrapped safa', 'round', ('#B83A0A', '#FF8A3A', '#7A2606'), 'plain', None, 'pearl', False, False, 'long', False, 'wraps'),
+    ('purple round wrap', 'tight', ('#4A1270', '#A45AE0', '#300A4E'), 'plain', None, None, False, False, None, False, 'chevron'),
+    ('saffron leheriya safa', 'wide', ('#C86A06', '#FFBE46', '#7A3A04'), 'leheriya', '#D0182A', None, False, False, 'pleated', False, None),
     ('magenta sehra', 'peaked', ('#8E0A5E', '#F03AA6', '#5E063E'), 'bandhani', ZARI, 'pearl', False, False, None, False, 'sehra'),
     ('teal peta', 'small', ('#0A5A5E', '#3EC0C4', '#063E42'), 'plain', None, 'diamond', False, False, None, False, 'crest'),
     ('gold zari', 'tall', ('#9A6A0A', '#F6CC5A', '#6A4606'), 'zari', '#8E1432', 'diamond', True, False, 'long', True, None),
@@ -343,19 +346,16 @@ def _ornament(kind, d, ol):
                 + f'<path d="{flap}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
                 + f'<path d="M 330 48 C 318 62 320 84 336 100" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.45" stroke-linecap="round"/>'
                 + _pearls('M 340 64 C 346 52 362 48 376 58', 2))
-    if kind == 'wraps':
-        # the long cloth wound round in broad bands that cross at the front, each with a light edge and
-        # a shaded underside, and stripes that follow each band
+    if kind == 'chevron':
+        # the wrap's folds cross at the front in nested chevrons rising to a point over his brow, each
+        # fold lit along its upper edge, with a fine edge of a contrasting under-turban at the brim
         out = ''
-        for i, (y0, y1, tilt) in enumerate(((140, 112, 1), (118, 88, -1), (96, 66, 1), (74, 48, -1))):
-            lift = 14 * tilt
-            band = (f'M 280 {y0 + lift} C 330 {y0 - 18 - lift} 440 {y0 - 18 + lift} 490 {y0 - lift} '
-                    f'L 490 {y1 - lift} C 440 {y1 - 18 + lift} 330 {y1 - 18 - lift} 280 {y1 + lift} Z')
-            out += (f'<path d="{band}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.4"/>'
-                    f'<path d="{band}" fill="{"#FFFFFF" if i % 2 else ol}" opacity="{0.22 if i % 2 else 0.28}"/>'
-                    f'<path d="M 280 {y1 + lift + 4} C 330 {y1 - 14 - lift} 440 {y1 - 14 + lift} 490 {y1 - lift + 4}" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.45"/>'
-                    f'<path d="M 280 {(y0 + y1) / 2 + lift} C 330 {(y0 + y1) / 2 - 18 - lift} 440 {(y0 + y1) / 2 - 18 + lift} 490 {(y0 + y1) / 2 - lift}" fill="none" stroke="{ZARI}" stroke-width="3" stroke-dasharray="10 5" opacity="0.8"/>')
-        return f'<g clip-path="url(#t-clip)">{out}</g>'
+        for i in range(6):
+            y = 150 - i * 17
+            out += (f'<path d="M 280 {y + 8} L 384 {y - 34} L 488 {y + 8}" fill="none" stroke="{ol}" stroke-width="3.2" opacity="0.75" stroke-linejoin="round"/>'
+                    f'<path d="M 280 {y + 3} L 384 {y - 39} L 488 {y + 3}" fill="none" stroke="#FFFFFF" stroke-width="2.6" opacity="0.45" stroke-linejoin="round"/>')
+        return (f'<g clip-path="url(#t-clip)">{out}</g>'
+                + '<path d="M 304 144 C 332 128 436 128 464 144" fill="none" stroke="#E8303A" stroke-width="3" stroke-linecap="round"/>')
     if kind == 'turra':
         # the front folds crossing in a V, a white-gold band, and a tall tuft of pearl strings at his left
         v = ''.join(f'<path d="M {300 + i * 14} {146 - i * 6} C {340 + i * 8} {110 - i * 10} {370 + i * 4} {80 - i * 8} {392 + i * 2} {66 - i * 4}" fill="none" stroke="{ol}" stroke-width="2" opacity="0.5"/>'
@@ -373,24 +373,32 @@ def safa(n):
     d = DOMES[dome]
     defs = (kit.linear('t-cloth', [(0, lt), (1, dk)], 300, 30, 470, 150, user=True) + _gem_defs()
             + _pattern('t-motif', motif, mcol or '#FFFFFF', 18))
-    top = {'round': 40, 'tall': 34, 'wide': 62, 'peaked': 30, 'pointed': 36, 'small': 74}[dome]
+    top = {'round': 40, 'tall': 34, 'wide': 62, 'peaked': 30, 'pointed': 36, 'small': 74, 'tight': 52}[dome]
     body = ''
-    if tail:
+    if tail == 'pleated':
+        # a long trailing tail falling behind his left shoulder, gathered at the top and fanning out in
+        # pleats to a fringed end
+        t = 'M 454 140 C 480 146 500 180 510 230 C 518 270 524 306 526 334 L 480 340 C 482 300 478 250 468 210 C 462 182 452 162 440 150 Z'
+        body += (f'<path d="{t}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
+                 f'<path d="{t}" fill="url(#t-motif)" opacity="0.8"/>')
+        for k in range(1, 4):
+            body += (f'<path d="M {452 + k * 3} 148 C {470 + k * 6} 190 {482 + k * 8} 260 {480 + k * 11.5:.0f} {339 - k * 1.5:.0f}" fill="none" stroke="{ol}" stroke-width="1.8" opacity="0.55"/>'
+                     f'<path d="M {454 + k * 3} 150 C {472 + k * 6} 192 {484 + k * 8} 262 {483 + k * 11.5:.0f} {338 - k * 1.5:.0f}" fill="none" stroke="#FFFFFF" stroke-width="1.6" opacity="0.35"/>')
+        body += ''.join(f'<path d="M {481 + k * 4.5:.1f} {340 - k * 0.6:.1f} L {481 + k * 4.5:.1f} {350 - k * 0.6:.1f}" stroke="{ol}" stroke-width="1.8" stroke-linecap="round"/>' for k in range(11))
+    elif tail:
         end = 304 if tail == 'long' else 232
         t = (f'M 462 136 C 486 148 502 {end - 120} 504 {end - 66} C 506 {end - 36} 500 {end - 14} 490 {end} '
              f'C 488 {end - 26} 484 {end - 56} 476 {end - 84} C 470 {end - 110} 460 156 450 148 Z')
         body += (f'<path d="{t}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
                  f'<path d="{t}" fill="url(#t-motif)" opacity="0.8"/>'
                  f'<path d="M 466 150 C 482 172 490 {end - 90} 492 {end - 40}" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.4" stroke-linecap="round"/>')
-        if orn == 'wraps':
-            body += f'<path d="M 482 {end - 70} L 500 {end - 62} M 480 {end - 50} L 500 {end - 42} M 484 {end - 30} L 498 {end - 24}" stroke="{ZARI}" stroke-width="3" opacity="0.8"/>'
     pleats = ''.join(f'<path d="M {280 + i * 4} {150 - i * (150 - top) / 5.5:.0f} C {330 + i * 6} {128 - i * (150 - top) / 5.5:.0f} '
                      f'{420 + i * 4} {120 - i * (150 - top) / 5.8:.0f} {490 - i * 6} {142 - i * (150 - top) / 6:.0f}" '
                      f'fill="none" stroke="{ol}" stroke-width="2.2" opacity="0.45"/>' for i in range(6))
     lights = ''.join(f'<path d="M {296 + i * 4} {138 - i * (150 - top) / 5.5:.0f} C {330 + i * 6} {118 - i * (150 - top) / 5.5:.0f} '
                      f'{400 + i * 4} {110 - i * (150 - top) / 5.8:.0f} {446 - i * 6} {122 - i * (150 - top) / 6:.0f}" '
                      f'fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>' for i in range(5))
-    if orn in ('wraps', 'turra', 'sarpech'):
+    if orn in ('turra', 'sarpech', 'chevron'):
         pleats = lights = ''
     body += (f'<path d="{d}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.6" stroke-linejoin="round"/>'
              f'<clipPath id="t-clip"><path d="{d}"/></clipPath>'
@@ -412,7 +420,7 @@ def safa(n):
                  '<path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#D1D1D1" stroke-width="1.4"/>'
                  '<g fill="none" stroke="#D1D1D1" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g></g>')
     body += _ornament(orn, d, ol)
-    if orn not in ('sarpech', 'crest', 'sehra'):
+    if gem and orn not in ('sarpech', 'crest', 'sehra'):
         body += (_brooch(gem) + '<g fill="url(#wgPearl)" stroke="#B6B6B6" stroke-width="0.6"><circle cx="404" cy="123" r="2.8"/><circle cx="404" cy="130" r="2.4"/></g>'
                  '<use xlink:href="#twinkle" transform="translate(416 96) scale(0.6)"/>')
     elif orn == 'crest':
