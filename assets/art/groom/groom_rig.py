@@ -28,10 +28,12 @@ W, H = 768, 1024
 PALG = PAL['groom']
 
 # his hair on the crown when no turban hides it (close-up sheet units): parted on his right (the
-# picture's left), swept across the forehead in locks whose tips stop above the brows, with a short
-# lock falling the other way at the parting; it covers the model's band and joins its temple locks
-_TIPS = [(580, 352), (532, 338), (472, 330), (412, 324)]
-_DIPS = [(554, 308), (502, 302), (442, 298)]
+# picture's left) with the scalp showing along the parting, swept across the forehead in locks whose
+# tips stop 4-6 figure pixels above the brows, one loose lock curling down over the forehead, and a
+# short lock falling the other way at the parting; it covers the model's band and joins its temple
+# locks
+_TIPS = [(580, 342), (532, 324), (472, 316), (412, 312)]
+_DIPS = [(554, 300), (502, 294), (442, 292)]
 
 
 def _crown_path():
@@ -52,6 +54,10 @@ CROWN_LOCKS = ('M 372 292 C 350 220 358 160 392 128 M 384 290 C 420 240 480 220 
                'M 446 296 C 474 276 514 274 552 300 M 362 290 C 326 256 276 250 232 272 '
                'M 480 306 C 500 296 524 296 540 312')
 
+PARTING = 'M 374 290 C 356 226 360 168 390 130'
+LOCK = 'M 370 286 C 402 288 434 302 442 324 C 446 336 440 344 428 344 C 434 330 424 316 408 308 C 394 300 382 298 368 296 Z'
+"""the loose lock curling from the parting down over his forehead, its tip above his left brow"""
+
 
 def defs():
     return G.defs(PALG)
@@ -65,6 +71,9 @@ def _crown():
     return P(f'''
   <path d="{CROWN}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.4" stroke-linejoin="round"/>
   <path d="{CROWN_LOCKS}" fill="none" stroke="@HRS@" stroke-width="3" stroke-linecap="round" opacity="0.55"/>
+  <path d="{PARTING}" fill="none" stroke="@SKB@" stroke-width="3.2" stroke-linecap="round" opacity="0.75"/>
+  <path d="{LOCK}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="M 392 292 C 414 300 430 312 436 328" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-linecap="round" opacity="0.3"/>
   <path d="M 300 170 C 340 140 420 136 470 162" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.18"/>''', PALG)
 
 
