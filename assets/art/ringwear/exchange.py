@@ -230,17 +230,21 @@ def ring_svg(who, state):
     if state == 1:
         # worn (and held, the same picture): the band crosses the finger, its canvas centre on the finger's
         # axis at the seat; it is as tall as the finger there, the front arc bowed a little towards the
-        # fingertip, the back arc hidden under the finger, the stone sitting on the finger's top edge
+        # fingertip, the back arc faint behind it
         w, h = (56, 84) if bride else (60, 84)
         cx, cy, ry, bow = w / 2, h / 2, RING_HALF['bride' if bride else 'groom'], 3 if bride else 4
         arc = f'M {cx - 1} {cy - ry} C {cx + bow} {cy - ry * 0.5} {cx + bow} {cy + ry * 0.5} {cx - 1} {cy + ry}'
-        back = (f'<path d="M {cx - 1} {cy - ry} l -3 -1.5 M {cx - 1} {cy + ry} l -3 1.5" fill="none" stroke="#8A5A10" '
-                f'stroke-width="{band * 0.7}" stroke-linecap="round" opacity="0.8"/>')
+        # the back arc closes the loop faintly, so the ring reads as a ring held in the air and, on the
+        # finger, as a band going round it
+        back_arc = f'M {cx - 1} {cy - ry} C {cx - bow * 3.2} {cy - ry * 0.55} {cx - bow * 3.2} {cy + ry * 0.55} {cx - 1} {cy + ry}'
+        back = (f'<path d="{back_arc}" fill="none" stroke="#8A5A10" stroke-width="{band * 0.75 + 1.6}" stroke-linecap="round" opacity="0.4"/>'
+                f'<path d="{back_arc}" fill="none" stroke="url(#r-band)" stroke-width="{band * 0.75}" stroke-linecap="round" opacity="0.5"/>')
         front = (f'<path d="{arc}" fill="none" stroke="#8A5A10" stroke-width="{band + 2}" stroke-linecap="round"/>'
                  f'<path d="{arc}" fill="none" stroke="url(#r-band)" stroke-width="{band}" stroke-linecap="round"/>'
                  f'<path d="M {cx + 1} {cy - ry * 0.6} C {cx + bow - 0.5} {cy - ry * 0.2} {cx + bow - 0.5} {cy + ry * 0.2} {cx + 1} {cy + ry * 0.6}" '
                  'fill="none" stroke="#FFFBE6" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>')
-        gem_at = (cx, cy - ry - (6 if bride else 4))
+        # the bride's stone sits on the middle of the finger's back, the groom's small diamond on its top
+        gem_at = (cx, cy - 2) if bride else (cx, cy - ry - 4)
     else:
         w, h = (64, 48) if bride else (66, 46)
         cx, cy, rx, ry = w / 2, 30, 22 if bride else 24, 9
@@ -258,6 +262,9 @@ def ring_svg(who, state):
         gem = (f'<circle cx="{gx}" cy="{gy + 4}" r="6" fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/>'
                f'<circle cx="{gx}" cy="{gy + 3}" r="4.2" fill="url(#r-diamond)" stroke="#6A7A9A" stroke-width="0.8"/>'
                f'<use xlink:href="#twinkle" transform="translate({gx + 6} {gy - 3}) scale(0.45)"/>')
+    if bride and state == 1:
+        # on the finger's centre line, a little smaller, so the band shows round it when held up
+        gem = f'<g transform="translate({gx} {gy - 4}) scale(0.78) translate({-gx} {-(gy - 4)})">{gem}</g>'
     body = back + front + gem
     return kit.doc(w, h, body, GOLD_DEFS + defs, centred=False)
 
