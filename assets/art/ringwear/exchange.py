@@ -203,11 +203,10 @@ def plate_svg():
   <ellipse cx="190" cy="{cy - 1}" rx="160" ry="49" fill="url(#p-cloth)" stroke="#8A5A10" stroke-width="2"/>
   <ellipse cx="190" cy="{cy - 1}" rx="146" ry="42" fill="none" stroke="#F4C03E" stroke-width="2.4" stroke-dasharray="8 6"/>
   {petals}
-  <!-- kumkum bowl and a diya at the front -->
+  <!-- kumkum bowl and a lit diya, its flame glowing, at the front -->
   <ellipse cx="96" cy="{cy + 26}" rx="22" ry="10" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="1.4"/>
   <ellipse cx="96" cy="{cy + 23}" rx="16" ry="6" fill="#D80E2A"/>
-  <path d="M 262 {cy + 24} C 262 {cy + 38} 306 {cy + 38} 306 {cy + 24} Z" fill="#C8602A" stroke="#8A3A14" stroke-width="1.4"/>
-  <path d="M 284 {cy + 22} C 278 {cy + 12} 282 {cy + 2} 284 {cy - 4} C 288 {cy + 4} 292 {cy + 12} 284 {cy + 22} Z" fill="#FFD24A" stroke="#E2452A" stroke-width="1"/>
+  {fx.diya(280, cy + 38, 0.7)}
   <!-- the velvet cushion that holds the ring, in the middle of the dish -->
   <ellipse cx="{ring_x}" cy="{cushion_y + 6}" rx="52" ry="20" fill="#5A0A1E" opacity="0.35" filter="url(#p-soft)"/>
   <path d="M {ring_x - 52} {cushion_y} C {ring_x - 52} {cushion_y - 20} {ring_x + 52} {cushion_y - 20} {ring_x + 52} {cushion_y} C {ring_x + 52} {cushion_y + 18} {ring_x - 52} {cushion_y + 18} {ring_x - 52} {cushion_y} Z" fill="url(#p-velvet)" stroke="#6E0A24" stroke-width="2"/>
