@@ -96,7 +96,7 @@ SHERWANIS = [
     ('mustard zari', ('#8A5A06', '#F2C43A', '#D69A12', '#6A4404'), 'zari', '#8E1432', 760, 132, 'buttons', None, True, 'gold'),
     ('indigo velvet', ('#1A0E4E', '#5A46B8', '#30228A', '#120A3A'), 'stripes', ZARI, 800, 140, 'angled', 'both', False, 'gold'),
     ('coral chevrons', ('#9A2E1E', '#FF8A6E', '#E85A40', '#7A2216'), 'chevron', '#FFF1D8', 744, 128, 'jacket', 'left', False, 'silver'),
-    ('turquoise checks, long', ('#0A5A6E', '#40C4D8', '#1A94AE', '#084656'), 'checks', '#FFFFFF', 820, 150, 'buttons', None, True, 'pearl'),
+    ('turquoise checks achkan', ('#0A5A6E', '#40C4D8', '#1A94AE', '#084656'), 'checks', '#FFFFFF', 730, 118, 'angled', None, False, 'pearl'),
     ('crimson and gold', ('#6E0808', '#E83A2A', '#B81A14', '#520606'), 'paisley', ZARI, 760, 132, 'angled', 'both', True, 'gold'),
 ]
 
