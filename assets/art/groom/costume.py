@@ -1,8 +1,8 @@
 """The groom's costume: twelve sherwanis, turbans (safas), necklaces and pairs of juttis, each variant a
 row of its family's table drawn from parameterised shapes on his figure canvas (sheet units, y down;
 see groom_rig). Dress, turban and shoes are recoloured by the hue slider, so their cloth is painted in
-saturated colours and their trims in gold, pearl or silver (which stay near their own colours at small
-angles); necklaces are never recoloured.
+saturated colours and their metal (trims, buttons, brims, gems) and the jacket's kurta in exact greys,
+which the recolouring leaves as they are; necklaces are never recoloured.
 
     layer_svg('safa', 3)    # a whole 768 x 1024 picture
     drawing('dress', 5)     # (defs, body) in sheet units, for the thumbnails
@@ -18,25 +18,29 @@ FAMILIES = ('dress', 'safa', 'shoes', 'necklace')
 VARIANTS = 12
 
 # ------------------------------------------------------------------ paints
-# Metal and stones on the hued families (sherwanis, turbans, juttis) are white gold, pearl, silver and
-# diamond. The slider turns colours about the grey axis and keeps each colour's distance from it, so a
-# tone moves by at most about twice that distance: yellow gold (#F4C03E, 84 from grey) turns green, blue
-# and magenta, while these near-greys (at most 8 from grey) move 15 levels or less at any angle and read
-# as the same metal over every colour of cloth. Necklaces are never hued and keep yellow gold.
-EDGE = '#77736A'
-METAL_DEFS = (kit.linear('wg', [(0, '#FFFDF5'), (0.45, '#ECE7DB'), (1, '#A8A396')])
-              + kit.linear('wgH', [(0, '#A8A396'), (0.5, '#FFFDF5'), (1, '#A8A396')], 0, 0, 1, 0)
-              + kit.radial('wgBall', [(0, '#FFFFFF'), (0.45, '#ECE7DB'), (1, '#98938A')], 0.35, 0.3, 0.75)
-              + kit.radial('wgPearl', [(0, '#FFFFFF'), (0.7, '#F5F3EE'), (1, '#CFCBC2')], 0.35, 0.3, 0.8)
-              + kit.radial('diamond', [(0, '#FFFFFF'), (0.5, '#EEF1F5'), (1, '#A9AEB8')], 0.35, 0.3, 0.8))
-ZARI = '#F1ECE0'
+# Metal and stones on the hued families (sherwanis, turbans, juttis) are polished silver, pearl and
+# diamond painted in exact greys (R = G = B). The slider turns colours about the grey axis, so an exact
+# grey never changes at any angle: the trims read as the same metal over every colour of cloth. They
+# read as metal, not grey tape, by their ramp: a dark edge, a bright body, a darker line on the shaded
+# side and a white highlight line on the lit side (upper left). Necklaces are never hued and keep
+# yellow gold.
+EDGE = '#5C5C5C'
+METAL_DEFS = (kit.linear('wg', [(0, '#FFFFFF'), (0.45, '#E2E2E2'), (1, '#9A9A9A')])
+              + kit.linear('wgH', [(0, '#9A9A9A'), (0.5, '#FFFFFF'), (1, '#9A9A9A')], 0, 0, 1, 0)
+              + kit.radial('wgBall', [(0, '#FFFFFF'), (0.45, '#E2E2E2'), (1, '#8C8C8C')], 0.35, 0.3, 0.75)
+              + kit.radial('wgPearl', [(0, '#FFFFFF'), (0.6, '#F4F4F4'), (1, '#BDBDBD')], 0.35, 0.3, 0.8)
+              + kit.radial('diamond', [(0, '#FFFFFF'), (0.5, '#F1F1F1'), (1, '#A6A6A6')], 0.35, 0.3, 0.8))
+METAL = '#D2D2D2'
+"""the body of a silver band (about 80 % grey)"""
+METAL_SHADE = '#8E8E8E'
+ZARI = '#EAEAEA'
 """the pale zari thread of the sherwanis' and turbans' embroidery"""
 
 
 def _diamond(x, y, r):
     """a white stone in a white-gold setting, with a glint"""
     return (f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r + 1.6)}" fill="url(#wg)" stroke="{EDGE}" stroke-width="0.8"/>'
-            f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r)}" fill="url(#diamond)" stroke="#8E929A" stroke-width="0.7"/>'
+            f'<circle cx="{_n(x)}" cy="{_n(y)}" r="{_n(r)}" fill="url(#diamond)" stroke="#939393" stroke-width="0.7"/>'
             f'<path d="M {_n(x - r * 0.6)} {_n(y)} L {_n(x + r * 0.6)} {_n(y)} M {_n(x)} {_n(y - r * 0.6)} L {_n(x)} {_n(y + r * 0.6)}" stroke="#FFFFFF" stroke-width="0.8"/>'
             f'<circle cx="{_n(x - r * 0.35)}" cy="{_n(y - r * 0.35)}" r="{_n(max(0.8, r * 0.28))}" fill="#FFFFFF"/>')
 
@@ -45,7 +49,8 @@ def _cloth(pid, dark, light, base):
     return kit.linear(pid, [(0, dark), (0.3, light), (0.65, base), (1, dark)], 268, 0, 500, 0, user=True)
 
 
-TRIM = {'gold': ('url(#wg)', EDGE), 'pearl': ('url(#wgPearl)', '#A9A59C'), 'silver': ('#EDEDF4', '#8C8CA0')}
+TRIM = {'gold': ('url(#wg)', EDGE), 'pearl': ('url(#wgPearl)', '#8E8E8E'), 'silver': ('#E6E6E6', '#6E6E6E')}
+"""(paint for small metal parts, their edge) of each trim: white gold, pearl, silver, all exact greys"""
 
 
 def _pattern(pid, kind, colour, size=26):
@@ -91,7 +96,7 @@ SHERWANIS = [
     ('mustard zari', ('#8A5A06', '#F2C43A', '#D69A12', '#6A4404'), 'zari', '#8E1432', 760, 132, 'buttons', None, True, 'gold'),
     ('indigo velvet', ('#1A0E4E', '#5A46B8', '#30228A', '#120A3A'), 'stripes', ZARI, 800, 140, 'angled', 'both', False, 'gold'),
     ('coral chevrons', ('#9A2E1E', '#FF8A6E', '#E85A40', '#7A2216'), 'chevron', '#FFF1D8', 744, 128, 'jacket', 'left', False, 'silver'),
-    ('turquoise checks, long', ('#0A5A6E', '#40C4D8', '#1A94AE', '#084656'), 'checks', '#FFFFFF', 820, 150, 'buttons', None, True, 'pearl'),
+    ('turquoise checks achkan', ('#0A5A6E', '#40C4D8', '#1A94AE', '#084656'), 'checks', '#FFFFFF', 730, 118, 'angled', None, False, 'pearl'),
     ('crimson and gold', ('#6E0808', '#E83A2A', '#B81A14', '#520606'), 'paisley', ZARI, 760, 132, 'angled', 'both', True, 'gold'),
 ]
 
@@ -118,22 +123,38 @@ def _hem_line(hy, hw, lift=8):
     return f'M {_n(384 - hw + 2)} {hy - lift} C {_n(384 - hw * 0.44)} {hy + 22 - lift} {_n(384 + hw * 0.44)} {hy + 22 - lift} {_n(384 + hw - 2)} {hy - lift}'
 
 
+def _metal(d, width, edge=EDGE):
+    """a polished silver band along a path: a dark edge, the bright body, a shaded line below and to
+    the right, and a thin white highlight above and to the left"""
+    o = max(0.6, width * 0.22)
+    return (f'<path d="{d}" fill="none" stroke="{edge}" stroke-width="{_n(width + 3)}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{METAL}" stroke-width="{_n(width)}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{METAL_SHADE}" stroke-width="{_n(width * 0.34)}" stroke-linecap="round" transform="translate({_n(o)} {_n(o)})"/>'
+            f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{_n(max(1, width * 0.26))}" stroke-linecap="round" transform="translate({_n(-o)} {_n(-o)})"/>')
+
+
 def _trim_line(d, trim, width):
-    paint, edge = TRIM[trim]
-    dots = f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{width * 0.3:.1f}" stroke-dasharray="0 {width:.0f}" stroke-linecap="round" opacity="0.8"/>' if trim != 'gold' else ''
-    return (f'<path d="{d}" fill="none" stroke="{edge}" stroke-width="{width + 3}" stroke-linecap="round"/>'
-            f'<path d="{d}" fill="none" stroke="{paint}" stroke-width="{width}" stroke-linecap="round"/>' + dots)
+    """a trim band in the variant's metal: silver, or silver set with pearls or beads along it"""
+    edge = TRIM[trim][1]
+    dots = ''
+    if trim == 'pearl':
+        dots = (f'<path d="{d}" fill="none" stroke="#8E8E8E" stroke-width="{_n(width * 0.78)}" stroke-dasharray="0 {_n(width * 1.1)}" stroke-linecap="round"/>'
+                f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{_n(width * 0.6)}" stroke-dasharray="0 {_n(width * 1.1)}" stroke-linecap="round"/>')
+    elif trim == 'silver':
+        dots = f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="{_n(width * 0.3)}" stroke-dasharray="0 {_n(width)}" stroke-linecap="round"/>'
+    return _metal(d, width, edge) + dots
 
 
 def _buttons(points, trim):
-    paint, edge = TRIM[trim]
-    return ''.join(f'<circle cx="{_n(x)}" cy="{_n(y)}" r="4.4" fill="{paint if trim != "gold" else "url(#wgBall)"}" stroke="{edge}" stroke-width="1"/>'
+    """bright pearl buttons, each with a dark rim, a soft shade and a white glint"""
+    return ''.join(f'<circle cx="{_n(x)}" cy="{_n(y)}" r="5" fill="url(#wgPearl)" stroke="#5C5C5C" stroke-width="1.1"/>'
+                   f'<circle cx="{_n(x - 1.5)}" cy="{_n(y - 1.6)}" r="1.5" fill="#FFFFFF"/>'
                    for x, y in points)
 
 
 STOLES = {1: ('#FFC46A', '#D8741E'), 3: ('#FF8AB4', '#B8245E'), 4: ('#D8307A', '#6E0A36'), 7: ('#FFF6E6', '#DCC8A4'),
           9: ('#FF9AB8', '#C23A6E'), 10: ('#5ACAC4', '#0A6A6A'), 12: ('#FFE07A', '#C88A14'),
-          2: ('#FFFFFF', '#C8CCD8'), 6: ('#FFD86A', '#C8861A'), 8: ('#C2244A', '#6E0A20'), 11: ('#1E3E8E', '#0A1E52')}
+          2: ('#FFFFFF', '#C8C8C8'), 6: ('#FFD86A', '#C8861A'), 8: ('#C2244A', '#6E0A20'), 11: ('#1E3E8E', '#0A1E52')}
 """each sherwani's stole or sash, in a colour of its own (light on dark cloth, dark on light) so it
 stands out from the coat at every hue"""
 
@@ -143,14 +164,14 @@ def sherwani(n):
     sl, sd = STOLES.get(n, (lt, dk))
     defs = (_cloth('s-cloth', dk, lt, bs) + kit.linear('s-sleeve', [(0, dk), (0.45, lt), (1, bs)], 0, 0, 1, 0) +
             _pattern('s-motif', motif, mcol) + kit.linear('s-stole', [(0, sl), (0.5, sd), (1, sl)], 0, 0, 1, 0) +
-            kit.linear('s-kurta', [(0, '#E6E1D6'), (0.4, '#FFFDF7'), (1, '#DED8CB')], 300, 0, 470, 0, user=True))
+            kit.linear('s-kurta', [(0, '#E2E2E2'), (0.4, '#FFFFFF'), (1, '#D8D8D8')], 300, 0, 470, 0, user=True))
     outline = sher_path(hy, hw)
     out = f'<path d="{outline}" fill="#3A2010" opacity="0.22" transform="translate(6 10)" filter="url(#soft4)"/>'
     if front == 'jacket':
         # a long cream kurta shows below and inside the open jacket
         kurta = sher_path(hy + 60, hw - 8)
-        out += f'<path d="{kurta}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>'
-        out += f'<path d="{_hem_line(hy + 60, hw - 8, 6)}" fill="none" stroke="#D9C49C" stroke-width="4"/>'
+        out += f'<path d="{kurta}" fill="url(#s-kurta)" stroke="#A3A3A3" stroke-width="2.2" stroke-linejoin="round"/>'
+        out += f'<path d="{_hem_line(hy + 60, hw - 8, 6)}" fill="none" stroke="#C4C4C4" stroke-width="4"/>'
     out += (f'<path d="{outline}" fill="url(#s-cloth)" stroke="{ol}" stroke-width="2.6" stroke-linejoin="round"/>'
             f'<path d="{outline}" fill="url(#s-motif)" opacity="0.85"/>'
             # the shade down his left side and the sheen down his right stay inside the coat's outline
@@ -184,8 +205,8 @@ def sherwani(n):
                   f'<path d="{R.G.SLEEVE_R}" fill="url(#s-motif)" opacity="0.6"/><path d="{R.G.SLEEVE_L}" fill="url(#s-motif)" opacity="0.6"/>'
     else:
         # the kurta's own sleeves (cream), the jacket's armholes trimmed
-        sleeves = f'<path d="{R.G.SLEEVE_R}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>' \
-                  f'<path d="{R.G.SLEEVE_L}" fill="url(#s-kurta)" stroke="#A9A59C" stroke-width="2.2" stroke-linejoin="round"/>'
+        sleeves = f'<path d="{R.G.SLEEVE_R}" fill="url(#s-kurta)" stroke="#A3A3A3" stroke-width="2.2" stroke-linejoin="round"/>' \
+                  f'<path d="{R.G.SLEEVE_L}" fill="url(#s-kurta)" stroke="#A3A3A3" stroke-width="2.2" stroke-linejoin="round"/>'
     out += sleeves
     out += _trim_line('M 258 580 L 290 585', trim, 8) + _trim_line('M 510 580 L 478 585', trim, 8)
     if front == 'jacket':
@@ -229,13 +250,16 @@ DOMES = {
                'C 486 118 484 138 470 152 C 440 132 328 132 298 152 Z',
     # a small rounded Mysore peta: low, neat, flat-topped, narrower than the others
     'small': 'M 306 152 C 294 132 294 104 310 88 C 334 68 432 66 458 86 C 476 102 476 132 462 152 C 434 136 334 136 306 152 Z',
+    # a tight round wrap close over the crown
+    'tight': 'M 302 152 C 288 124 294 84 324 62 C 350 46 418 46 444 62 C 474 84 480 124 466 152 C 438 134 330 134 302 152 Z',
 }
 # name, dome, cloth (dark, light, outline), motif and its colour, brooch stone ('diamond', 'pearl',
-# 'cluster'), plume, a pearl string across the dome, the tail (None, 'long', 'short'), a fan of
-# pleats rising at his left, and the design's own ornament (None; 'sarpech' a jewelled spray with
-# looped pearl strings; 'sehra' strands of jasmine and pearls hanging from the brim by his cheeks;
-# 'crest' the peta's curled flap and broad zari band; 'wraps' crossing folds of a wrapped striped
-# safa; 'turra' crossed front folds under a tall tuft of pearl strings)
+# 'cluster', or None for no brooch), plume, a pearl string across the dome, the tail (None, 'long',
+# 'short', 'pleated' a broad trailing tail fanning out in pleats to a fringe), a fan of pleats rising
+# at his left, and the design's own ornament (None; 'sarpech' a jewelled spray with looped pearl
+# strings; 'sehra' strands of jasmine and pearls hanging from the brim by his cheeks; 'crest' the
+# peta's curled flap and broad zari band; 'chevron' the folds of a tight wrap crossing in nested
+# chevrons at the front; 'turra' crossed front folds under a tall tuft of pearl strings)
 SAFAS = [
     ('saffron classic', 'round', ('#C0460A', '#FFA53A', '#7A2E06'), 'plain', None, 'diamond', True, False, 'long', False, None),
     ('red bandhani', 'round', ('#8E0A14', '#E8303A', '#5E0608'), 'bandhani', '#FFFFFF', 'pearl', False, True, 'long', False, None),
@@ -243,8 +267,8 @@ SAFAS = [
     ('royal blue peta', 'wide', ('#0E2E7A', '#4A7AE0', '#081E52'), 'zari', ZARI, 'cluster', True, True, None, False, None),
     ('green with fan', 'round', ('#0A5A30', '#3EBA6E', '#063E20'), 'dots', '#FFF1A8', 'cluster', False, False, 'short', True, None),
     ('yellow pagri', 'pointed', ('#B88A06', '#FFE04A', '#7A5A04'), 'plain', None, 'diamond', False, False, None, False, 'sarpech'),
-    ('purple pearls', 'tall', ('#4A1270', '#A45AE0', '#300A4E'), 'plain', None, 'diamond', False, True, 'short', False, None),
-    ('orange wrapped safa', 'round', ('#B83A0A', '#FF8A3A', '#7A2606'), 'plain', None, 'pearl', False, False, 'long', False, 'wraps'),
+    ('purple round wrap', 'tight', ('#4A1270', '#A45AE0', '#300A4E'), 'plain', None, None, False, False, None, False, 'chevron'),
+    ('saffron leheriya safa', 'wide', ('#C86A06', '#FFBE46', '#7A3A04'), 'leheriya', '#D0182A', None, False, False, 'pleated', False, None),
     ('magenta sehra', 'peaked', ('#8E0A5E', '#F03AA6', '#5E063E'), 'bandhani', ZARI, 'pearl', False, False, None, False, 'sehra'),
     ('teal peta', 'small', ('#0A5A5E', '#3EC0C4', '#063E42'), 'plain', None, 'diamond', False, False, None, False, 'crest'),
     ('gold zari', 'tall', ('#9A6A0A', '#F6CC5A', '#6A4606'), 'zari', '#8E1432', 'diamond', True, False, 'long', True, None),
@@ -258,18 +282,18 @@ def _gem_defs():
 
 def _pearls(d, r=2.8):
     """a string of pearls along a path"""
-    return (f'<path d="{d}" fill="none" stroke="#A9A59C" stroke-width="{2 * r + 1.2}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>'
-            f'<path d="{d}" fill="none" stroke="#FFFDF8" stroke-width="{2 * r}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>')
+    return (f'<path d="{d}" fill="none" stroke="#A3A3A3" stroke-width="{2 * r + 1.2}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#FCFCFC" stroke-width="{2 * r}" stroke-dasharray="0 {2 * r + 1.2}" stroke-linecap="round"/>')
 
 
 def _brooch(stone, x=404, y=108):
     if stone == 'pearl':
         return (f'<circle cx="{x}" cy="{y}" r="12" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.6"/>'
-                f'<circle cx="{x}" cy="{y}" r="7.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.8"/>'
+                f'<circle cx="{x}" cy="{y}" r="7.4" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.8"/>'
                 f'<circle cx="{x - 2.5}" cy="{y - 2.5}" r="2" fill="#FFFFFF"/>')
     s = _diamond(x, y, 7)
     if stone == 'cluster':
-        s = ''.join(f'<circle cx="{_n(x + 12.5 * math.cos(a))}" cy="{_n(y + 12.5 * math.sin(a))}" r="2.6" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>'
+        s = ''.join(f'<circle cx="{_n(x + 12.5 * math.cos(a))}" cy="{_n(y + 12.5 * math.sin(a))}" r="2.6" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.6"/>'
                     for a in [i * math.pi / 4 for i in range(8)]) + s
     return s
 
@@ -291,10 +315,10 @@ def _ornament(kind, d, ol):
         loops = ''.join(_pearls(f'M 404 {112 + i * 2} C {380 - i * 6} {134 + i * 7} {336 - i * 4} {136 + i * 6} {306 - i * 2} {124 + i * 4}', 2.4)
                         for i in range(3))
         return (sweep + loops + _pearls('M 404 112 C 424 134 452 134 466 122', 2.4)
-                + '<path d="M 404 100 C 392 76 394 50 414 30 C 414 52 418 74 412 100 Z" fill="#FFFBF0" stroke="#BDB8AE" stroke-width="1.4"/>'
-                + '<path d="M 406 96 C 404 74 406 54 412 38" fill="none" stroke="#D8D3C8" stroke-width="1.2"/>'
+                + '<path d="M 404 100 C 392 76 394 50 414 30 C 414 52 418 74 412 100 Z" fill="#F9F9F9" stroke="#B6B6B6" stroke-width="1.4"/>'
+                + '<path d="M 406 96 C 404 74 406 54 412 38" fill="none" stroke="#D1D1D1" stroke-width="1.2"/>'
                 + f'<path d="M 404 82 C 414 90 418 104 414 116 C 410 124 398 124 394 116 C 390 104 394 90 404 82 Z" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.4"/>'
-                + _diamond(404, 106, 5) + _diamond(404, 92, 3) + '<circle cx="404" cy="126" r="3.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>')
+                + _diamond(404, 106, 5) + _diamond(404, 92, 3) + '<circle cx="404" cy="126" r="3.4" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.6"/>')
     if kind == 'sehra':
         # strands of jasmine buds and pearls hang from the brim's ends beside his cheeks, with a short
         # fringe of pearl drops along the front that stops above his brows
@@ -303,11 +327,11 @@ def _ornament(kind, d, ol):
             for k in range(4):
                 x = x0 + side * (k * 7 - 4)
                 y1 = 236 + 22 * (k % 2) - 8 * k
-                strands += f'<path d="M {x} 146 L {x + side * 3} {y1}" stroke="#CFCBC2" stroke-width="1.2"/>'
+                strands += f'<path d="M {x} 146 L {x + side * 3} {y1}" stroke="#C9C9C9" stroke-width="1.2"/>'
                 strands += ''.join(f'<use xlink:href="#jasmine" transform="translate({_n(x + side * 3 * (yy - 146) / (y1 - 146))} {yy}) scale(0.42)"/>'
                                    for yy in range(156, y1, 16))
-                strands += f'<circle cx="{x + side * 3}" cy="{y1 + 3}" r="3.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.6"/>'
-        fringe = ''.join(f'<path d="M {x} 142 L {x} 147" stroke="#CFCBC2" stroke-width="1"/><circle cx="{x}" cy="{149 + (x % 2)}" r="2.4" fill="url(#wgPearl)" stroke="#A9A59C" stroke-width="0.5"/>'
+                strands += f'<circle cx="{x + side * 3}" cy="{y1 + 3}" r="3.4" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.6"/>'
+        fringe = ''.join(f'<path d="M {x} 142 L {x} 147" stroke="#C9C9C9" stroke-width="1"/><circle cx="{x}" cy="{149 + (x % 2)}" r="2.4" fill="url(#wgPearl)" stroke="#A3A3A3" stroke-width="0.5"/>'
                          for x in range(314, 456, 9))
         crown = ''.join(f'<use xlink:href="#jasmine" transform="translate({_n(x)} {_n(y)}) scale(0.5)"/>' for x, y in
                         [(396, 40), (380, 50), (412, 50), (366, 62), (426, 62)])
@@ -322,19 +346,16 @@ def _ornament(kind, d, ol):
                 + f'<path d="{flap}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
                 + f'<path d="M 330 48 C 318 62 320 84 336 100" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.45" stroke-linecap="round"/>'
                 + _pearls('M 340 64 C 346 52 362 48 376 58', 2))
-    if kind == 'wraps':
-        # the long cloth wound round in broad bands that cross at the front, each with a light edge and
-        # a shaded underside, and stripes that follow each band
+    if kind == 'chevron':
+        # the wrap's folds cross at the front in nested chevrons rising to a point over his brow, each
+        # fold lit along its upper edge, with a fine edge of a contrasting under-turban at the brim
         out = ''
-        for i, (y0, y1, tilt) in enumerate(((140, 112, 1), (118, 88, -1), (96, 66, 1), (74, 48, -1))):
-            lift = 14 * tilt
-            band = (f'M 280 {y0 + lift} C 330 {y0 - 18 - lift} 440 {y0 - 18 + lift} 490 {y0 - lift} '
-                    f'L 490 {y1 - lift} C 440 {y1 - 18 + lift} 330 {y1 - 18 - lift} 280 {y1 + lift} Z')
-            out += (f'<path d="{band}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.4"/>'
-                    f'<path d="{band}" fill="{"#FFFFFF" if i % 2 else ol}" opacity="{0.22 if i % 2 else 0.28}"/>'
-                    f'<path d="M 280 {y1 + lift + 4} C 330 {y1 - 14 - lift} 440 {y1 - 14 + lift} 490 {y1 - lift + 4}" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.45"/>'
-                    f'<path d="M 280 {(y0 + y1) / 2 + lift} C 330 {(y0 + y1) / 2 - 18 - lift} 440 {(y0 + y1) / 2 - 18 + lift} 490 {(y0 + y1) / 2 - lift}" fill="none" stroke="{ZARI}" stroke-width="3" stroke-dasharray="10 5" opacity="0.8"/>')
-        return f'<g clip-path="url(#t-clip)">{out}</g>'
+        for i in range(6):
+            y = 150 - i * 17
+            out += (f'<path d="M 280 {y + 8} L 384 {y - 34} L 488 {y + 8}" fill="none" stroke="{ol}" stroke-width="3.2" opacity="0.75" stroke-linejoin="round"/>'
+                    f'<path d="M 280 {y + 3} L 384 {y - 39} L 488 {y + 3}" fill="none" stroke="#FFFFFF" stroke-width="2.6" opacity="0.45" stroke-linejoin="round"/>')
+        return (f'<g clip-path="url(#t-clip)">{out}</g>'
+                + '<path d="M 304 144 C 332 128 436 128 464 144" fill="none" stroke="#E8303A" stroke-width="3" stroke-linecap="round"/>')
     if kind == 'turra':
         # the front folds crossing in a V, a white-gold band, and a tall tuft of pearl strings at his left
         v = ''.join(f'<path d="M {300 + i * 14} {146 - i * 6} C {340 + i * 8} {110 - i * 10} {370 + i * 4} {80 - i * 8} {392 + i * 2} {66 - i * 4}" fill="none" stroke="{ol}" stroke-width="2" opacity="0.5"/>'
@@ -342,7 +363,7 @@ def _ornament(kind, d, ol):
                     for i in range(4))
         tuft = ''.join(_pearls(f'M 430 96 C {424 + i * 6} {70 - i * 2} {428 + i * 10} {48 - i * 4} {434 + i * 14} {40 - i * 2}', 2.2) for i in range(4))
         return (f'<g clip-path="url(#t-clip)">{v}</g>' + tuft
-                + ''.join(f'<circle cx="{434 + i * 14}" cy="{38 - i * 2}" r="3.6" fill="url(#diamond)" stroke="#8E929A" stroke-width="0.6"/>' for i in range(4))
+                + ''.join(f'<circle cx="{434 + i * 14}" cy="{38 - i * 2}" r="3.6" fill="url(#diamond)" stroke="#939393" stroke-width="0.6"/>' for i in range(4))
                 + f'<path d="M 424 100 C 430 92 440 92 444 100 L 436 110 Z" fill="url(#wg)" stroke="{EDGE}" stroke-width="1.2"/>')
     return ''
 
@@ -352,24 +373,32 @@ def safa(n):
     d = DOMES[dome]
     defs = (kit.linear('t-cloth', [(0, lt), (1, dk)], 300, 30, 470, 150, user=True) + _gem_defs()
             + _pattern('t-motif', motif, mcol or '#FFFFFF', 18))
-    top = {'round': 40, 'tall': 34, 'wide': 62, 'peaked': 30, 'pointed': 36, 'small': 74}[dome]
+    top = {'round': 40, 'tall': 34, 'wide': 62, 'peaked': 30, 'pointed': 36, 'small': 74, 'tight': 52}[dome]
     body = ''
-    if tail:
+    if tail == 'pleated':
+        # a long trailing tail falling behind his left shoulder, gathered at the top and fanning out in
+        # pleats to a fringed end
+        t = 'M 454 140 C 480 146 500 180 510 230 C 518 270 524 306 526 334 L 480 340 C 482 300 478 250 468 210 C 462 182 452 162 440 150 Z'
+        body += (f'<path d="{t}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
+                 f'<path d="{t}" fill="url(#t-motif)" opacity="0.8"/>')
+        for k in range(1, 4):
+            body += (f'<path d="M {452 + k * 3} 148 C {470 + k * 6} 190 {482 + k * 8} 260 {480 + k * 11.5:.0f} {339 - k * 1.5:.0f}" fill="none" stroke="{ol}" stroke-width="1.8" opacity="0.55"/>'
+                     f'<path d="M {454 + k * 3} 150 C {472 + k * 6} 192 {484 + k * 8} 262 {483 + k * 11.5:.0f} {338 - k * 1.5:.0f}" fill="none" stroke="#FFFFFF" stroke-width="1.6" opacity="0.35"/>')
+        body += ''.join(f'<path d="M {481 + k * 4.5:.1f} {340 - k * 0.6:.1f} L {481 + k * 4.5:.1f} {350 - k * 0.6:.1f}" stroke="{ol}" stroke-width="1.8" stroke-linecap="round"/>' for k in range(11))
+    elif tail:
         end = 304 if tail == 'long' else 232
         t = (f'M 462 136 C 486 148 502 {end - 120} 504 {end - 66} C 506 {end - 36} 500 {end - 14} 490 {end} '
              f'C 488 {end - 26} 484 {end - 56} 476 {end - 84} C 470 {end - 110} 460 156 450 148 Z')
         body += (f'<path d="{t}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>'
                  f'<path d="{t}" fill="url(#t-motif)" opacity="0.8"/>'
                  f'<path d="M 466 150 C 482 172 490 {end - 90} 492 {end - 40}" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.4" stroke-linecap="round"/>')
-        if orn == 'wraps':
-            body += f'<path d="M 482 {end - 70} L 500 {end - 62} M 480 {end - 50} L 500 {end - 42} M 484 {end - 30} L 498 {end - 24}" stroke="{ZARI}" stroke-width="3" opacity="0.8"/>'
     pleats = ''.join(f'<path d="M {280 + i * 4} {150 - i * (150 - top) / 5.5:.0f} C {330 + i * 6} {128 - i * (150 - top) / 5.5:.0f} '
                      f'{420 + i * 4} {120 - i * (150 - top) / 5.8:.0f} {490 - i * 6} {142 - i * (150 - top) / 6:.0f}" '
                      f'fill="none" stroke="{ol}" stroke-width="2.2" opacity="0.45"/>' for i in range(6))
     lights = ''.join(f'<path d="M {296 + i * 4} {138 - i * (150 - top) / 5.5:.0f} C {330 + i * 6} {118 - i * (150 - top) / 5.5:.0f} '
                      f'{400 + i * 4} {110 - i * (150 - top) / 5.8:.0f} {446 - i * 6} {122 - i * (150 - top) / 6:.0f}" '
                      f'fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>' for i in range(5))
-    if orn in ('wraps', 'turra', 'sarpech'):
+    if orn in ('turra', 'sarpech', 'chevron'):
         pleats = lights = ''
     body += (f'<path d="{d}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.6" stroke-linejoin="round"/>'
              f'<clipPath id="t-clip"><path d="{d}"/></clipPath>'
@@ -379,21 +408,20 @@ def safa(n):
         f_ = 'M 432 96 C 440 70 456 44 482 30 C 488 50 490 76 482 100 C 470 116 446 118 432 96 Z'
         ribs = ''.join(f'<path d="M 440 104 L {456 + i * 7} {40 + i * 10}" stroke="{ol}" stroke-width="1.6" opacity="0.6"/>' for i in range(5))
         body += (f'<path d="{f_}" fill="url(#t-cloth)" stroke="{ol}" stroke-width="2.2" stroke-linejoin="round"/>{ribs}'
-                 f'<path d="M 482 30 C 488 50 490 76 482 100" fill="none" stroke="url(#wg)" stroke-width="4"/>')
+                 + _metal('M 482 30 C 488 50 490 76 482 100', 3))
     brim = {'wide': 'M 282 148 C 326 126 442 126 486 148', 'small': 'M 306 150 C 334 134 434 134 462 150'}.get(dome, 'M 298 148 C 330 128 438 128 470 148')
-    body += (f'<path d="{brim}" fill="none" stroke="{EDGE}" stroke-width="9" stroke-linecap="round"/>'
-             f'<path d="{brim}" fill="none" stroke="url(#wg)" stroke-width="6" stroke-linecap="round"/>'
-             f'<path d="{brim}" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-dasharray="0 6" stroke-linecap="round" transform="translate(0 -6)"/>')
+    body += (_metal(brim, 7)
+             + f'<path d="{brim}" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-dasharray="0 6" stroke-linecap="round" transform="translate(0 -6)"/>')
     if pearls:
         body += _pearls('M 304 140 C 340 90 420 84 462 126', 2.8)
     if plume:
         # the feather's tip stays a few rows inside the canvas, so it never meets the screen's top edge
-        body += ('<g transform="translate(0 10)"><path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#FFFBF0" stroke="#BDB8AE" stroke-width="1.6"/>'
-                 '<path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#D8D3C8" stroke-width="1.4"/>'
-                 '<g fill="none" stroke="#D8D3C8" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g></g>')
+        body += ('<g transform="translate(0 10)"><path d="M 404 96 C 400 64 410 36 432 18 C 428 36 428 56 432 84 Z" fill="#F9F9F9" stroke="#B6B6B6" stroke-width="1.6"/>'
+                 '<path d="M 410 90 C 410 66 418 44 430 28" fill="none" stroke="#D1D1D1" stroke-width="1.4"/>'
+                 '<g fill="none" stroke="#D1D1D1" stroke-width="1" opacity="0.8"><path d="M 414 70 L 424 62 M 413 80 L 425 72 M 416 58 L 426 50"/></g></g>')
     body += _ornament(orn, d, ol)
-    if orn not in ('sarpech', 'crest', 'sehra'):
-        body += (_brooch(gem) + '<g fill="url(#wgPearl)" stroke="#BDB8AE" stroke-width="0.6"><circle cx="404" cy="123" r="2.8"/><circle cx="404" cy="130" r="2.4"/></g>'
+    if gem and orn not in ('sarpech', 'crest', 'sehra'):
+        body += (_brooch(gem) + '<g fill="url(#wgPearl)" stroke="#B6B6B6" stroke-width="0.6"><circle cx="404" cy="123" r="2.8"/><circle cx="404" cy="130" r="2.4"/></g>'
                  '<use xlink:href="#twinkle" transform="translate(416 96) scale(0.6)"/>')
     elif orn == 'crest':
         body += _brooch(gem, 384, 140)
@@ -402,7 +430,8 @@ def safa(n):
 
 # ------------------------------------------------------------------ juttis
 # name, cloth (dark, light, outline), toe ('curl', 'flat', 'big'; 'mojari' closed and round, 'khussa'
-# pointed with a pompom, or a 'sandal' of straps), decoration, trim
+# pointed with a pompom, 'pointed' a closed khussa whose toe runs straight out to a point, 'slipper' a
+# low rounded velvet slipper, or a 'sandal' of straps), decoration, trim
 JUTTIS = [
     ('gold curl', ('#B07A10', '#FFD86A', '#7A5206'), 'curl', 'dots', 'gold'),
     ('red velvet mojari', ('#7A0A14', '#E0303A', '#520608'), 'mojari', 'zari', 'gold'),
@@ -412,10 +441,10 @@ JUTTIS = [
     ('pink pompoms', ('#A3185A', '#FF6EAE', '#6E0E3C'), 'flat', 'pompom', 'gold'),
     ('saffron', ('#B83A0A', '#FFA23A', '#7A2606'), 'big', 'zari', 'gold'),
     ('purple pearls', ('#4A1270', '#A45AE0', '#300A4E'), 'curl', 'pearls', 'pearl'),
-    ('teal flowers', ('#0A5A5E', '#3EC0C4', '#063E42'), 'flat', 'flower', 'gold'),
+    ('teal mirror-work khussa', ('#0A5A5E', '#3EC0C4', '#063E42'), 'pointed', 'mirrorband', 'gold'),
     ('crimson khussa', ('#6E0808', '#E83A2A', '#520606'), 'khussa', 'pompom', 'gold'),
     ('yellow pompoms', ('#B88A06', '#FFE04A', '#7A5A04'), 'big', 'pompom', 'silver'),
-    ('indigo zari', ('#1A0E4E', '#5A46B8', '#120A3A'), 'flat', 'dots', 'gold'),
+    ('navy velvet slipper', ('#0A1638', '#3A5AA8', '#050C24'), 'slipper', 'vines', 'gold'),
 ]
 
 
@@ -425,23 +454,24 @@ def _jutti(toe, deco, ol, trim):
     if toe == 'sandal':
         return _sandal(ol, paint, edge)
     tip = {'curl': 'M 300 946 C 294 938 298 930 306 932', 'flat': 'M 300 950 C 296 946 298 942 304 942',
-           'big': 'M 300 946 C 286 934 292 916 308 922', 'mojari': '', 'khussa': 'M 288 946 C 284 942 284 936 288 932'}[toe]
+           'big': 'M 300 946 C 286 934 292 916 308 922', 'mojari': '', 'khussa': 'M 288 946 C 284 942 284 936 288 932',
+           'pointed': '', 'slipper': ''}[toe]
     shoe = {'mojari': 'M 348 938 C 332 938 310 942 300 954 C 294 964 304 974 322 974 L 380 974 C 386 966 386 950 380 936 Z',
-            'khussa': 'M 342 944 C 326 948 306 950 288 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z'}.get(
+            'khussa': 'M 342 944 C 326 948 306 950 288 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z',
+            'pointed': 'M 344 941 C 326 941 300 950 280 959 C 294 967 306 973 324 974 L 380 974 C 386 966 386 952 380 941 Z',
+            'slipper': 'M 346 943 C 330 943 308 949 299 958 C 293 966 302 974 322 974 L 380 974 C 386 966 386 954 381 945 Z'}.get(
         toe, 'M 342 944 C 330 948 312 950 298 946 C 292 958 304 972 322 974 L 380 974 C 386 966 386 952 380 942 Z')
     if toe == 'mojari':
         # a closed, rounded toe under a high vamp: the toe cap is its own stitched panel
         s = (f'<path d="{shoe}" fill="url(#j-cloth)" stroke="{ol}" stroke-width="2" stroke-linejoin="round"/>'
-             f'<path d="M 348 938 C 356 946 370 946 380 936" fill="none" stroke="{edge}" stroke-width="4"/>'
-             f'<path d="M 348 938 C 356 946 370 946 380 936" fill="none" stroke="{paint}" stroke-width="2.6"/>'
+             + _metal('M 348 938 C 356 946 370 946 380 936', 2.6, edge) +
              f'<path d="M 326 942 C 318 952 318 964 324 973" fill="none" stroke="{ol}" stroke-width="2"/>'
              f'<path d="M 323 943 C 315 953 315 964 321 973" fill="none" stroke="{paint}" stroke-width="1.6" stroke-dasharray="3 2"/>'
              f'<path d="M 306 950 C 312 946 318 944 322 944" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.5" stroke-linecap="round"/>'
              f'<path d="M 324 968 C 344 972 362 972 382 968" fill="none" stroke="{paint}" stroke-width="2.4" opacity="0.9"/>')
         return s + _diamond(308, 960, 2.6) + ''.join(f'<circle cx="{336 + i * 10}" cy="{956 - (i % 2) * 2}" r="2" fill="{paint}" stroke="{edge}" stroke-width="0.5"/>' for i in range(4))
     s = (f'<path d="{shoe}" fill="url(#j-cloth)" stroke="{ol}" stroke-width="2" stroke-linejoin="round"/>'
-         f'<path d="M 342 944 C 352 950 370 950 380 942" fill="none" stroke="{edge}" stroke-width="4"/>'
-         f'<path d="M 342 944 C 352 950 370 950 380 942" fill="none" stroke="{paint}" stroke-width="2.6"/>'
+         + _metal('M 342 944 C 352 950 370 950 380 942', 2.6, edge) +
          f'<path d="M 300 962 C 320 970 356 972 382 968" fill="none" stroke="{paint}" stroke-width="2.4" opacity="0.9"/>'
          f'<path d="{tip}" fill="none" stroke="{ol}" stroke-width="3" stroke-linecap="round"/>'
          f'<path d="{tip}" fill="none" stroke="{paint}" stroke-width="1.6" stroke-linecap="round"/>')
@@ -455,15 +485,35 @@ def _jutti(toe, deco, ol, trim):
     elif deco == 'gems':
         s += _diamond(330, 956, 3.4) + _diamond(348, 958, 2.4) + _diamond(362, 956, 2.4)
     elif deco == 'mirrors':
-        s += ''.join(f'<circle cx="{322 + i * 13}" cy="{957}" r="3.6" fill="#F4F6FF" stroke="{paint}" stroke-width="1.4"/>' for i in range(4))
+        s += ''.join(f'<circle cx="{322 + i * 13}" cy="{957}" r="3.6" fill="#F8F8F8" stroke="{paint}" stroke-width="1.4"/>' for i in range(4))
     elif deco == 'pompom':
         at = {'curl': (306, 930), 'flat': (302, 942), 'big': (308, 920), 'khussa': (288, 928)}[toe]
         s += (f'<circle cx="{at[0]}" cy="{at[1]}" r="7" fill="url(#j-cloth)" stroke="{ol}" stroke-width="1.4"/>'
               f'<circle cx="{at[0] - 2}" cy="{at[1] - 2}" r="2.4" fill="#FFFFFF" opacity="0.6"/>'
               f'<circle cx="340" cy="956" r="3" fill="{paint}"/>')
+    elif deco == 'mirrorband':
+        # a band of dark cloth across the vamp set with round mirrors, thread stars between them
+        band = 'M 292 960 C 318 957 350 955 380 953'
+        s += (f'<path d="{band}" fill="none" stroke="{ol}" stroke-width="9" stroke-linecap="round"/>'
+              + _metal(band.replace('960', '955.6').replace('957', '952.6').replace('955 380 953', '950.6 380 948.6'), 1.2)
+              + _metal(band.replace('960', '964.4').replace('957', '961.4').replace('955 380 953', '959.4 380 957.4'), 1.2))
+        for k in range(5):
+            x = 300 + k * 16
+            y = 960 - k * 1.7
+            s += (f'<circle cx="{x}" cy="{_n(y)}" r="3.3" fill="#F7F7F7" stroke="#5C5C5C" stroke-width="1"/>'
+                  f'<circle cx="{_n(x - 1)}" cy="{_n(y - 1)}" r="1.1" fill="#FFFFFF"/>')
+            if k < 4:
+                s += f'<path d="M {x + 8} {_n(y - 3.4)} L {x + 8} {_n(y + 2.2)} M {x + 5.2} {_n(y - 0.8)} L {x + 10.8} {_n(y - 0.8)}" stroke="#E6E6E6" stroke-width="1" stroke-linecap="round"/>'
+    elif deco == 'vines':
+        # the velvet's soft sheen across the toe, and silver zari vines curling along the vamp
+        s += ('<path d="M 304 956 C 316 950 332 948 344 948" fill="none" stroke="#FFFFFF" stroke-width="3.4" opacity="0.3" stroke-linecap="round"/>'
+              + _metal('M 304 962 C 318 954 330 966 342 958 C 352 952 362 962 374 956', 1.4))
+        for x, y, a in ((312, 956, -40), (326, 962, 30), (338, 955, -40), (352, 959, 30), (366, 955, -40)):
+            s += (f'<ellipse cx="{x}" cy="{y}" rx="3.6" ry="1.7" transform="rotate({a} {x} {y})" fill="#E2E2E2" stroke="#5C5C5C" stroke-width="0.6"/>')
+        s += _diamond(302, 962, 1.8)
     elif deco == 'pearls':
-        s += f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#A9A59C" stroke-width="5" stroke-dasharray="0 6" stroke-linecap="round"/>' \
-             f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#FFFDF6" stroke-width="4" stroke-dasharray="0 6" stroke-linecap="round"/>'
+        s += f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#A3A3A3" stroke-width="5" stroke-dasharray="0 6" stroke-linecap="round"/>' \
+             f'<path d="M 308 956 C 326 962 352 962 374 954" fill="none" stroke="#FBFBFB" stroke-width="4" stroke-dasharray="0 6" stroke-linecap="round"/>'
     return s
 
 
@@ -539,9 +589,9 @@ def necklace(n):
     pearl, pearl_edge = 'url(#pearl)', '#C9B79A'
     s = ''
     if n == 1:  # three pearl strands and an emerald drop (the model's own)
-        s = ''.join(_strand(_u(44 + 18 * i, 32), 3 + 0.2 * i, '#FFFDF6', pearl_edge) for i in range(3)) + _pendant(352, 'url(#emerald)', '#0C5A37')
+        s = ''.join(_strand(_u(44 + 18 * i, 32), 3 + 0.2 * i, '#FBFBFB', pearl_edge) for i in range(3)) + _pendant(352, 'url(#emerald)', '#0C5A37')
     elif n == 2:  # one long pearl mala with a ruby drop
-        s = _strand(_u(180, 36), 3.4, '#FFFDF6', pearl_edge) + _pendant(464, 'url(#ruby)', '#6A0A14')
+        s = _strand(_u(180, 36), 3.4, '#FBFBFB', pearl_edge) + _pendant(464, 'url(#ruby)', '#6A0A14')
     elif n == 3:  # a double gold chain and a coin
         s = (f'<path d="{_u(70, 32)}" fill="none" stroke="#8A5A10" stroke-width="5"/><path d="{_u(70, 32)}" fill="none" stroke="url(#goldH)" stroke-width="3"/>'
              f'<path d="{_u(100, 34)}" fill="none" stroke="#8A5A10" stroke-width="5"/><path d="{_u(100, 34)}" fill="none" stroke="url(#goldH)" stroke-width="3"/>'
@@ -565,11 +615,11 @@ def necklace(n):
         s = (f'<path d="{_u(110, 32)}" fill="none" stroke="#8A5A10" stroke-width="4"/><path d="{_u(110, 32)}" fill="none" stroke="url(#goldH)" stroke-width="2.4"/>'
              + _pendant(398, 'url(#s-sapphire)', '#0A1E6A', 1.1))
     elif n == 9:  # five short strands, pearl and gold by turns
-        s = ''.join(_strand(_u(30 + 12 * i, 31 + i), 2.8, '#FFFDF6' if i % 2 == 0 else '#F4C03E', pearl_edge if i % 2 == 0 else '#8A5A10') for i in range(5)) + _pendant(340, 'url(#ruby)', '#6A0A14', 0.8)
+        s = ''.join(_strand(_u(30 + 12 * i, 31 + i), 2.8, '#FBFBFB' if i % 2 == 0 else '#F4C03E', pearl_edge if i % 2 == 0 else '#8A5A10') for i in range(5)) + _pendant(340, 'url(#ruby)', '#6A0A14', 0.8)
     elif n == 10:  # a diamond haar: white stones set in gold, a big drop
         s = (f'<path d="{_u(120, 34)}" fill="none" stroke="url(#goldH)" stroke-width="9"/>'
-             + ''.join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3.6" fill="#F4FAFF" stroke="#9AA8C0" stroke-width="0.8"/>' for x, y in _along(120, 34, 290, 15))
-             + _pendant(406, '#F4FAFF', '#9AA8C0', 1.1))
+             + ''.join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3.6" fill="#FAFAFA" stroke="#9AA8C0" stroke-width="0.8"/>' for x, y in _along(120, 34, 290, 15))
+             + _pendant(406, '#FAFAFA', '#9AA8C0', 1.1))
     elif n == 11:  # a necklace of gold coins
         s = (f'<path d="{_u(90, 34)}" fill="none" stroke="#8A5A10" stroke-width="3"/>'
              + ''.join(f'<circle cx="{x:.1f}" cy="{y + 8:.1f}" r="7" fill="url(#gold)" stroke="#8A5A10" stroke-width="1.2"/><circle cx="{x:.1f}" cy="{y + 8:.1f}" r="3.6" fill="none" stroke="#8A5A10" stroke-width="0.8"/>'

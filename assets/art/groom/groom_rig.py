@@ -28,10 +28,12 @@ W, H = 768, 1024
 PALG = PAL['groom']
 
 # his hair on the crown when no turban hides it (close-up sheet units): parted on his right (the
-# picture's left), swept across the forehead in locks whose tips stop above the brows, with a short
-# lock falling the other way at the parting; it covers the model's band and joins its temple locks
-_TIPS = [(580, 352), (532, 338), (472, 330), (412, 324)]
-_DIPS = [(554, 308), (502, 302), (442, 298)]
+# picture's left) with the scalp showing along the parting, swept across the forehead in locks whose
+# tips stop 4-6 figure pixels above the brows, one loose lock curling down over the forehead, and a
+# short lock falling the other way at the parting; it covers the model's band and joins its temple
+# locks
+_TIPS = [(580, 342), (532, 324), (472, 316), (412, 312)]
+_DIPS = [(554, 300), (502, 294), (442, 292)]
 
 
 def _crown_path():
@@ -52,6 +54,10 @@ CROWN_LOCKS = ('M 372 292 C 350 220 358 160 392 128 M 384 290 C 420 240 480 220 
                'M 446 296 C 474 276 514 274 552 300 M 362 290 C 326 256 276 250 232 272 '
                'M 480 306 C 500 296 524 296 540 312')
 
+PARTING = 'M 374 290 C 356 226 360 168 390 130'
+LOCK = 'M 370 286 C 402 288 434 302 442 324 C 446 336 440 344 428 344 C 434 330 424 316 408 308 C 394 300 382 298 368 296 Z'
+"""the loose lock curling from the parting down over his forehead, its tip above his left brow"""
+
 
 def defs():
     return G.defs(PALG)
@@ -65,6 +71,9 @@ def _crown():
     return P(f'''
   <path d="{CROWN}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.4" stroke-linejoin="round"/>
   <path d="{CROWN_LOCKS}" fill="none" stroke="@HRS@" stroke-width="3" stroke-linecap="round" opacity="0.55"/>
+  <path d="{PARTING}" fill="none" stroke="@SKB@" stroke-width="3.2" stroke-linecap="round" opacity="0.75"/>
+  <path d="{LOCK}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.2" stroke-linejoin="round"/>
+  <path d="M 392 292 C 414 300 430 312 436 328" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-linecap="round" opacity="0.3"/>
   <path d="M 300 170 C 340 140 420 136 470 162" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.18"/>''', PALG)
 
 
@@ -82,19 +91,23 @@ def _kurta():
 
 
 def _feet():
-    """bare feet below the churidar's gathers, seen from the side with the toes outward: a high instep
-    from the ankle, a rounded heel, the big toe in front with its nail and the small toes behind it,
-    the ankle bone and a soft shade along the sole"""
-    foot = ('M 348 942 C 338 946 326 952 316 956 C 306 958 298 962 298 967 C 298 972 306 974 316 973 '
-            'L 372 973 C 382 973 386 966 384 956 C 383 950 380 944 376 940 Z')
+    """bare feet below the churidar's gathers, seen from the side with the toes outward: the instep
+    curving down from the ankle to the toes, a rounded heel, the big toe in front with its nail and the
+    four small toes stepping back behind it, the ankle bone and a soft shade along the sole. The foot
+    stays inside every pair of juttis' outline (toe tip at sheet x 308, sole at row 968), so no toe or
+    skin shows under a shoe."""
+    foot = ('M 351 941 C 338 941 326 946 318 952 C 314 956 310 958 308 962 C 307 965.5 310 968 315 968 '
+            'L 370 968 C 381 968 386 963 384 955 C 383 949 381 944 377 940 Z')
+    toes = ''.join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.85:.1f}" fill="url(#f-hand)" stroke="@SKO@" stroke-width="1.1"/>'
+                   for x, y, r in ((333, 965.8, 2.3), (329, 965.6, 2.7), (324.5, 965.2, 3.1), (319.5, 964.6, 3.5)))
     one = (f'<path d="{foot}" fill="url(#f-hand)" stroke="@SKO@" stroke-width="2" stroke-linejoin="round"/>'
-           '<g fill="url(#f-hand)" stroke="@SKO@" stroke-width="1.3">'
-           '<ellipse cx="322" cy="969" rx="5" ry="4"/><ellipse cx="314" cy="969.5" rx="5" ry="4"/></g>'
-           '<ellipse cx="305" cy="967" rx="7.5" ry="5.6" fill="url(#f-hand)" stroke="@SKO@" stroke-width="1.5"/>'
-           '<ellipse cx="301.5" cy="965.5" rx="3" ry="2.2" fill="@SKH@" opacity="0.8"/>'
-           '<ellipse cx="372" cy="950" rx="5" ry="4" fill="@SKD@" opacity="0.35"/>'
-           '<path d="M 330 956 C 340 952 352 948 360 946" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-linecap="round" opacity="0.35"/>'
-           '<path d="M 326 972 C 340 970 356 970 378 971" fill="none" stroke="@SKD@" stroke-width="2.4" opacity="0.4" stroke-linecap="round"/>')
+           + toes +
+           '<ellipse cx="313" cy="963.4" rx="5.4" ry="4.2" fill="url(#f-hand)" stroke="@SKO@" stroke-width="1.4"/>'
+           '<path d="M 309.2 962 C 309.6 959.8 311.8 959 313.6 959.6 C 313.8 961.6 312 963 309.2 962 Z" fill="@SKH@" stroke="@SKD@" stroke-width="0.6"/>'
+           '<path d="M 324 961 C 328 959 333 957 338 956" fill="none" stroke="@SKD@" stroke-width="1.2" opacity="0.45" stroke-linecap="round"/>'
+           '<ellipse cx="372" cy="950" rx="4.4" ry="3.6" fill="@SKD@" opacity="0.35"/>'
+           '<path d="M 348 944.5 C 337 945 327 950 319 955" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-linecap="round" opacity="0.4"/>'
+           '<path d="M 336 967 C 348 965 360 965 378 967" fill="none" stroke="@SKD@" stroke-width="2.2" opacity="0.4" stroke-linecap="round"/>')
     return P(one + f'<g transform="translate(768 0) scale(-1 1)">{one}</g>', PALG)
 
 

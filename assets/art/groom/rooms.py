@@ -238,7 +238,8 @@ def lakeside():
     pads = ''.join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.35:.0f}" fill="#3E9C55" stroke="#1E6B33" stroke-width="2"/>'
                    for x, y, r in ((90, 930, 40), (150, 980, 30), (640, 940, 44), (700, 990, 30)))
     # ghat steps of sandstone down into the lake, under his feet (sheet x 180-590, y 904-1024)
-    steps = ((904, 940, 204, 564), (940, 980, 192, 576), (980, 1024, 180, 590))
+    # the top step is deep enough that both his shoes (sheet 940-974) stand on its one tread
+    steps = ((904, 978, 204, 564), (978, 1004, 192, 576), (1004, 1024, 180, 590))
     ghat = ('<path d="M 172 1024 L 196 900 L 572 900 L 598 1024 Z" fill="#3A2A12" opacity="0.3" transform="translate(0 -4)"/>'
             + ''.join(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#r-step)" stroke="#8A5A2A" stroke-width="2.5"/>'
                       f'<rect x="{x0 + 2}" y="{y0 + 1.5}" width="{x1 - x0 - 4}" height="9" fill="#FFE8C0" opacity="0.6"/>'

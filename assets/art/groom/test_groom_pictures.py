@@ -52,6 +52,31 @@ class Groom(unittest.TestCase):
                     self.assertGreater(max(pic.box_alpha(340, 290, 430, 560)), 200, f'necklace {n} on his chest')
             self.assertEqual(len(seen), 12, f'{family}: some variants are the same picture')
 
+    def test_every_pair_of_shoes_covers_his_bare_feet(self):
+        # below the churidar's gathers (sheet row 952) nothing of him may show past a closed shoe's
+        # outline; the sandal (pair 4) shows his foot between its straps but not past its sole
+        body = probe.render(HERE, 'man_character_1.png')
+        for n in range(1, 13):
+            shoes = probe.render(HERE, f'boy_shoes_{n}.png')
+            rows = range(966 if n == 4 else 952, 1024)
+            shown = [(x, y) for y in rows for x in range(260, 508)
+                     if body.alpha(x, y) > 60 and shoes.alpha(x, y) < 150]
+            self.assertEqual(shown, [], f'shoes {n} leave his foot showing')
+
+    def test_the_metal_trims_are_exact_greys_the_hue_slider_leaves_alone(self):
+        # the slider turns colours about the grey axis: only R = G = B stays put, so a sherwani's hem
+        # band and a turban's brim must be exact greys (a warm ivory would tint with the cloth)
+        import costume as C
+        brim = {'wide': 118, 'small': 125}
+        for n in range(1, 13):
+            hem_y = C.SHERWANIS[n - 1][4] + 8
+            for name, points in ((f'boy_dress_{n}.png', [(340, hem_y), (384, hem_y), (430, hem_y)]),
+                                 (f'boy_safa_{n}.png', [(384, brim.get(C.SAFAS[n - 1][1], 120))])):
+                pic = probe.render(HERE, name)
+                for x, y in points:
+                    r, g, b, a = pic.rgba[(y * 768 + x) * 4:(y * 768 + x) * 4 + 4]
+                    self.assertEqual((a, r - g, g - b), (255, 0, 0), f'{name} at {(x, y)}: ({r}, {g}, {b})')
+
     def test_rooms_are_opaque(self):
         for n in range(1, 5):
             pic = probe.render(HERE, f'Boy_Dressup_bg_{n}.png')

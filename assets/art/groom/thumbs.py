@@ -35,7 +35,7 @@ def svg(family, n):
         defs, one = C.jutti(n)
         defs = C.METAL_DEFS + defs
         # centred on the shoe itself: a khussa's long toe and pompom reach further out than a jutti's
-        cx, k = (336, 0.76) if C.JUTTIS[n - 1][2] == 'khussa' else (341, 0.86)
+        cx, k = (336, 0.76) if C.JUTTIS[n - 1][2] in ('khussa', 'pointed') else (341, 0.86)
         shown = ''.join(f'<g transform="translate({dx} {dy}) scale({k}) translate(-{cx} -952)">{one}</g>' for dx, dy in ((6, -13), (-4, 15)))
         shown = f'<g clip-path="url(#t-inner)"><ellipse cx="0" cy="34" rx="40" ry="6" fill="#A8124E" opacity="0.15"/>{shown}</g>'
         return kit.doc(SIZE, SIZE, T.card(SIZE, SIZE, shown), T.tile_defs() + R.defs() + defs)

@@ -203,11 +203,10 @@ def plate_svg():
   <ellipse cx="190" cy="{cy - 1}" rx="160" ry="49" fill="url(#p-cloth)" stroke="#8A5A10" stroke-width="2"/>
   <ellipse cx="190" cy="{cy - 1}" rx="146" ry="42" fill="none" stroke="#F4C03E" stroke-width="2.4" stroke-dasharray="8 6"/>
   {petals}
-  <!-- kumkum bowl and a diya at the front -->
+  <!-- kumkum bowl and a lit diya, its flame glowing, at the front -->
   <ellipse cx="96" cy="{cy + 26}" rx="22" ry="10" fill="url(#p-rim)" stroke="#8A5A10" stroke-width="1.4"/>
   <ellipse cx="96" cy="{cy + 23}" rx="16" ry="6" fill="#D80E2A"/>
-  <path d="M 262 {cy + 24} C 262 {cy + 38} 306 {cy + 38} 306 {cy + 24} Z" fill="#C8602A" stroke="#8A3A14" stroke-width="1.4"/>
-  <path d="M 284 {cy + 22} C 278 {cy + 12} 282 {cy + 2} 284 {cy - 4} C 288 {cy + 4} 292 {cy + 12} 284 {cy + 22} Z" fill="#FFD24A" stroke="#E2452A" stroke-width="1"/>
+  {fx.diya(280, cy + 38, 0.7)}
   <!-- the velvet cushion that holds the ring, in the middle of the dish -->
   <ellipse cx="{ring_x}" cy="{cushion_y + 6}" rx="52" ry="20" fill="#5A0A1E" opacity="0.35" filter="url(#p-soft)"/>
   <path d="M {ring_x - 52} {cushion_y} C {ring_x - 52} {cushion_y - 20} {ring_x + 52} {cushion_y - 20} {ring_x + 52} {cushion_y} C {ring_x + 52} {cushion_y + 18} {ring_x - 52} {cushion_y + 18} {ring_x - 52} {cushion_y} Z" fill="url(#p-velvet)" stroke="#6E0A24" stroke-width="2"/>
@@ -230,17 +229,21 @@ def ring_svg(who, state):
     if state == 1:
         # worn (and held, the same picture): the band crosses the finger, its canvas centre on the finger's
         # axis at the seat; it is as tall as the finger there, the front arc bowed a little towards the
-        # fingertip, the back arc hidden under the finger, the stone sitting on the finger's top edge
+        # fingertip, the back arc faint behind it
         w, h = (56, 84) if bride else (60, 84)
         cx, cy, ry, bow = w / 2, h / 2, RING_HALF['bride' if bride else 'groom'], 3 if bride else 4
         arc = f'M {cx - 1} {cy - ry} C {cx + bow} {cy - ry * 0.5} {cx + bow} {cy + ry * 0.5} {cx - 1} {cy + ry}'
-        back = (f'<path d="M {cx - 1} {cy - ry} l -3 -1.5 M {cx - 1} {cy + ry} l -3 1.5" fill="none" stroke="#8A5A10" '
-                f'stroke-width="{band * 0.7}" stroke-linecap="round" opacity="0.8"/>')
+        # the back arc closes the loop faintly, so the ring reads as a ring held in the air and, on the
+        # finger, as a band going round it
+        back_arc = f'M {cx - 1} {cy - ry} C {cx - bow * 3.2} {cy - ry * 0.55} {cx - bow * 3.2} {cy + ry * 0.55} {cx - 1} {cy + ry}'
+        back = (f'<path d="{back_arc}" fill="none" stroke="#8A5A10" stroke-width="{band * 0.75 + 1.6}" stroke-linecap="round" opacity="0.4"/>'
+                f'<path d="{back_arc}" fill="none" stroke="url(#r-band)" stroke-width="{band * 0.75}" stroke-linecap="round" opacity="0.5"/>')
         front = (f'<path d="{arc}" fill="none" stroke="#8A5A10" stroke-width="{band + 2}" stroke-linecap="round"/>'
                  f'<path d="{arc}" fill="none" stroke="url(#r-band)" stroke-width="{band}" stroke-linecap="round"/>'
                  f'<path d="M {cx + 1} {cy - ry * 0.6} C {cx + bow - 0.5} {cy - ry * 0.2} {cx + bow - 0.5} {cy + ry * 0.2} {cx + 1} {cy + ry * 0.6}" '
                  'fill="none" stroke="#FFFBE6" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>')
-        gem_at = (cx, cy - ry - (6 if bride else 4))
+        # the bride's stone sits on the middle of the finger's back, the groom's small diamond on its top
+        gem_at = (cx, cy - 2) if bride else (cx, cy - ry - 4)
     else:
         w, h = (64, 48) if bride else (66, 46)
         cx, cy, rx, ry = w / 2, 30, 22 if bride else 24, 9
@@ -258,6 +261,9 @@ def ring_svg(who, state):
         gem = (f'<circle cx="{gx}" cy="{gy + 4}" r="6" fill="url(#gold)" stroke="#8A5A10" stroke-width="1"/>'
                f'<circle cx="{gx}" cy="{gy + 3}" r="4.2" fill="url(#r-diamond)" stroke="#6A7A9A" stroke-width="0.8"/>'
                f'<use xlink:href="#twinkle" transform="translate({gx + 6} {gy - 3}) scale(0.45)"/>')
+    if bride and state == 1:
+        # on the finger's centre line, a little smaller, so the band shows round it when held up
+        gem = f'<g transform="translate({gx} {gy - 4}) scale(0.78) translate({-gx} {-(gy - 4)})">{gem}</g>'
     body = back + front + gem
     return kit.doc(w, h, body, GOLD_DEFS + defs, centred=False)
 

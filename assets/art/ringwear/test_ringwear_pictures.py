@@ -30,12 +30,16 @@ class Exchange(unittest.TestCase):
             beyond = [pic.alpha(px, dy) for px in range(dx - 5, dx + 6) if 0 <= px < pic.w]
             self.assertLess(max(beyond, default=0), 40, f'{name}: the drop spot lies past the fingertip')
 
-    def test_a_worn_ring_is_as_tall_as_the_finger_with_its_stone_on_top(self):
-        for name, half in (('RW_WomanRing1.png', 12), ('RW_ManRing1.png', 14)):
+    def test_a_worn_ring_is_as_tall_as_the_finger_with_its_stone_in_place(self):
+        # the bride's pink stone sits on the finger's centre line, the groom's diamond on its top edge
+        for name, half, stone in (('RW_WomanRing1.png', 12, -6), ('RW_ManRing1.png', 14, -18)):
             pic = probe.render(HERE, name)
             cx, cy = pic.w // 2, pic.h // 2
-            self.assertGreater(pic.alpha(cx, cy), 200, f'{name}: the band crosses the finger')
-            self.assertGreater(pic.alpha(cx, cy - half - 4), 200, f'{name}: the stone sits on top')
+            self.assertGreater(pic.alpha(cx, cy + half - 2), 200, f'{name}: the band crosses the finger')
+            self.assertGreater(pic.alpha(cx, cy + stone), 200, f'{name}: the stone in its place')
+            if name == 'RW_WomanRing1.png':
+                r, g, b, _ = pic.rgba[((cy + stone) * pic.w + cx) * 4:((cy + stone) * pic.w + cx) * 4 + 4]
+                self.assertGreater(r - g, 60, f'{name}: the pink stone on the centre line')
             self.assertLess(max(pic.box_alpha(0, cy + half + 6, pic.w, pic.h)), 20, f'{name}: hangs below the finger')
 
     def test_no_sherwani_cuff_shows_on_the_grooms_hand(self):
