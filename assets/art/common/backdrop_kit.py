@@ -294,3 +294,29 @@ def rose_petals(n_, box, seed):
 
 def glow(x, y, r, colour='#FFF6DA', opacity=0.9):
     return (f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(r)}" fill="{colour}" opacity="{opacity}" filter="url(#k-soft16)"/>')
+
+
+
+def room_floor(y, edge, shine, rug, dash):
+    """a dressing room's floor from y down, its edge line (colour) and shine line ((colour, opacity)),
+    and the round rug the figure stands on: rug = (rx, shadow ry, shadow colour, shadow opacity,
+    inner ring rx), centred at (384, 982); the inner ring dashed as dash"""
+    rx, shadow_ry, shadow, shadow_opacity, inner_rx = rug
+    return f'''
+  <path d="M 0 {y} L 768 {y} L 768 1024 L 0 1024 Z" fill="url(#r-floor)"/>
+  <path d="M 0 {y} L 768 {y}" stroke="{edge}" stroke-width="4"/>
+  <path d="M 0 {y + 8} L 768 {y + 8}" stroke="{shine[0]}" stroke-width="3" opacity="{shine[1]}"/>
+  <ellipse cx="384" cy="988" rx="{rx}" ry="{shadow_ry}" fill="{shadow}" opacity="{shadow_opacity}" filter="url(#soft4)"/>
+  <ellipse cx="384" cy="982" rx="{rx}" ry="50" fill="url(#r-rug)" stroke="url(#gold)" stroke-width="7"/>
+  <ellipse cx="384" cy="982" rx="{inner_rx}" ry="38" fill="none" stroke="#F4C03E" stroke-width="3" stroke-dasharray="{dash}" opacity="0.85"/>'''
+
+
+def room_frame(drape_width, drape_fold, tie_y, pelmet_paint, lantern_x, lantern_y):
+    """the two drapes (url(#r-drape), (width, floor y)), the swagged pelmet and
+    two brass lanterns at lantern_x and 768 - lantern_x, bodies at lantern_y, that frame a dressing room"""
+    return f'''
+  {drape(-1, drape_width[0], drape_width[1], 'url(#r-drape)', drape_fold, tie_y)}
+  {drape(1, drape_width[0], drape_width[1], 'url(#r-drape)', drape_fold, tie_y)}
+  {pelmet(pelmet_paint, swags=6, depth=44)}
+  {brass_lantern(lantern_x, 40, lantern_y, 0.8)}
+  {brass_lantern(768 - lantern_x, 40, lantern_y, 0.8)}'''

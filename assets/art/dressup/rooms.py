@@ -36,17 +36,8 @@ def dressing_room():
   <g opacity="0.6" fill="none" stroke="#FFFFFF" stroke-width="6"><path d="M 384 118 L 384 880"/><path d="M 168 420 L 600 420"/></g>
   <g fill="#FFFFFF" opacity="0.28"><path d="M 190 600 L 330 160 L 360 150 L 222 600 Z"/><path d="M 240 600 L 376 146 L 390 144 L 254 600 Z"/></g>
   <rect width="{W}" height="{H}" fill="url(#r-glow)"/>
-  <path d="M 0 860 L 768 860 L 768 1024 L 0 1024 Z" fill="url(#r-floor)"/>
-  <path d="M 0 860 L 768 860" stroke="#9A6A3E" stroke-width="4"/>
-  <path d="M 0 868 L 768 868" stroke="#FFE2B4" stroke-width="3" opacity="0.7"/>
-  <ellipse cx="384" cy="988" rx="300" ry="52" fill="#5A1020" opacity="0.3" filter="url(#soft4)"/>
-  <ellipse cx="384" cy="982" rx="300" ry="50" fill="url(#r-rug)" stroke="url(#gold)" stroke-width="7"/>
-  <ellipse cx="384" cy="982" rx="262" ry="38" fill="none" stroke="#F4C03E" stroke-width="3" stroke-dasharray="10 8" opacity="0.85"/>
-  {bk.drape(-1, 140, 860, 'url(#r-drape)', '#5E1A5C', 470)}
-  {bk.drape(1, 140, 860, 'url(#r-drape)', '#5E1A5C', 470)}
-  {bk.pelmet('#B04AA6', swags=6, depth=44)}
-  {bk.brass_lantern(210, 40, 130, 0.8)}
-  {bk.brass_lantern(558, 40, 130, 0.8)}
+  {bk.room_floor(860, '#9A6A3E', ('#FFE2B4', 0.7), (300, 52, '#5A1020', 0.3, 262), '10 8')}
+  {bk.room_frame((140, 860), '#5E1A5C', 470, '#B04AA6', 210, 130)}
   {fx.sparkles(8, 9, (150, 120, 620, 700))}'''
     return defs, body
 

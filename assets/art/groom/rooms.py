@@ -49,17 +49,8 @@ def chamber():
   <ellipse cx="384" cy="560" rx="320" ry="440" fill="url(#r-glow)"/>
   {_peacock_feather(90, 760, -14, 1.5)}{_peacock_feather(130, 770, 6, 1.3)}
   {_peacock_feather(678, 760, 14, 1.5)}{_peacock_feather(638, 770, -6, 1.3)}
-  <path d="M 0 880 L 768 880 L 768 1024 L 0 1024 Z" fill="url(#r-floor)"/>
-  <path d="M 0 880 L 768 880" stroke="#3A2010" stroke-width="4"/>
-  <path d="M 0 888 L 768 888" stroke="#E0B48A" stroke-width="3" opacity="0.6"/>
-  <ellipse cx="384" cy="988" rx="320" ry="54" fill="#000000" opacity="0.25" filter="url(#soft4)"/>
-  <ellipse cx="384" cy="982" rx="320" ry="50" fill="url(#r-rug)" stroke="url(#gold)" stroke-width="7"/>
-  <ellipse cx="384" cy="982" rx="280" ry="38" fill="none" stroke="#F4C03E" stroke-width="3" stroke-dasharray="14 8" opacity="0.85"/>
-  {bk.drape(-1, 130, 880, 'url(#r-drape)', '#4A0616', 460)}
-  {bk.drape(1, 130, 880, 'url(#r-drape)', '#4A0616', 460)}
-  {bk.pelmet('#8E1432', swags=6, depth=44)}
-  {bk.brass_lantern(200, 40, 120, 0.8)}
-  {bk.brass_lantern(568, 40, 120, 0.8)}
+  {bk.room_floor(880, '#3A2010', ('#E0B48A', 0.6), (320, 54, '#000000', 0.25, 280), '14 8')}
+  {bk.room_frame((130, 880), '#4A0616', 460, '#8E1432', 200, 120)}
   {fx.sparkles(4, 10, (200, 140, 560, 700))}'''
     return defs, body
 
