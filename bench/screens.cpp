@@ -150,6 +150,30 @@ void BM_Screen(benchmark::State& state, game::SceneId id) {
     showEmptyScreen();
 }
 
+// The bride's dress-up worn in each of its twelve dresses and hairstyles (the level shows what the
+// shared look holds): the settled frame's fill for each, and the largest, since one screen's fill
+// depends on what she wears.
+void BM_DressUpFillByLook(benchmark::State& state) {
+    eng::Engine& e = eng::Engine::get();
+    eng::Renderer& r = e.renderer();
+    const double screen = double(e.windowSize().width) * e.windowSize().height;
+    double largest = 0;
+    for (auto _ : state) {
+        for (int n = 1; n <= 12; ++n) {
+            game::resetToLaunchValues();
+            game::BRIDGE_ODHANI = n;
+            game::BRIDGE_HAIR = n;
+            game::changeScene(game::SceneId::DressUpScene, 1e-3f);
+            for (int i = 0; i < 40; ++i) pacedFrame();
+            const double fill = r.lastFrame().filledPixels / screen;
+            state.counters["fill_look_" + std::to_string(n)] = fill;
+            largest = std::max(largest, fill);
+        }
+        showEmptyScreen();
+    }
+    state.counters["fill_largest"] = largest;
+}
+
 } // namespace
 
 // The yardstick first, then every screen that is built, in the game's order.
@@ -167,4 +191,6 @@ void bench::registerScreenBenchmarks(bool fillBreakdown) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kChanges);
     }
+    if (game::sceneExists(game::SceneId::DressUpScene))
+        benchmark::RegisterBenchmark("BM_DressUpFillByLook", BM_DressUpFillByLook)->Iterations(1);
 }
