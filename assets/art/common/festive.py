@@ -102,9 +102,9 @@ def sparkles(seed, count, box, scale=(0.4, 0.9), opacity=0.8):
 
 
 def diya(x, y, s=1.0):
-    """a little clay oil lamp with a flame and its glow, standing on (x, y)"""
+    """a little clay oil lamp with a flame at its spout and the glow round the flame, standing on (x, y)"""
     return f'''<g transform="translate({x} {y}) scale({s})">
-    <circle cx="0" cy="-30" r="26" fill="#FFE27A" opacity="0.45" filter="url(#soft8)"/>
+    <circle cx="28" cy="-34" r="26" fill="#FFE27A" opacity="0.45" filter="url(#soft8)"/>
     <ellipse cx="0" cy="0" rx="24" ry="5" fill="#4A0E2C" opacity="0.3" filter="url(#soft2)"/>
     <path d="M -24 -14 C -18 2 18 2 24 -14 C 30 -16 34 -20 36 -24 C 24 -20 12 -18 0 -18 C -12 -18 -22 -18 -24 -14 Z" fill="#C8602A" stroke="#7A3414" stroke-width="1.4" stroke-linejoin="round"/>
     <path d="M -24 -14 C -12 -10 12 -10 24 -14" fill="none" stroke="#F4C03E" stroke-width="2.4" stroke-linecap="round"/>

@@ -234,16 +234,17 @@ def ring_svg(who, state):
         cx, cy, ry, bow = w / 2, h / 2, RING_HALF['bride' if bride else 'groom'], 3 if bride else 4
         arc = f'M {cx - 1} {cy - ry} C {cx + bow} {cy - ry * 0.5} {cx + bow} {cy + ry * 0.5} {cx - 1} {cy + ry}'
         # the back arc closes the loop faintly, so the ring reads as a ring held in the air and, on the
-        # finger, as a band going round it
-        back_arc = f'M {cx - 1} {cy - ry} C {cx - bow * 3.2} {cy - ry * 0.55} {cx - bow * 3.2} {cy + ry * 0.55} {cx - 1} {cy + ry}'
-        back = (f'<path d="{back_arc}" fill="none" stroke="#8A5A10" stroke-width="{band * 0.75 + 1.6}" stroke-linecap="round" opacity="0.4"/>'
-                f'<path d="{back_arc}" fill="none" stroke="url(#r-band)" stroke-width="{band * 0.75}" stroke-linecap="round" opacity="0.5"/>')
+        # finger, as a band going round it: a thin arc close behind the front one, so on the finger it
+        # reads as the band's far edge rather than a loop lying on the skin
+        back_arc = f'M {cx - 1} {cy - ry} C {cx - bow * 1.6} {cy - ry * 0.55} {cx - bow * 1.6} {cy + ry * 0.55} {cx - 1} {cy + ry}'
+        back = (f'<path d="{back_arc}" fill="none" stroke="#8A5A10" stroke-width="{band * 0.5 + 1.2}" stroke-linecap="round" opacity="0.3"/>'
+                f'<path d="{back_arc}" fill="none" stroke="url(#r-band)" stroke-width="{band * 0.5}" stroke-linecap="round" opacity="0.4"/>')
         front = (f'<path d="{arc}" fill="none" stroke="#8A5A10" stroke-width="{band + 2}" stroke-linecap="round"/>'
                  f'<path d="{arc}" fill="none" stroke="url(#r-band)" stroke-width="{band}" stroke-linecap="round"/>'
                  f'<path d="M {cx + 1} {cy - ry * 0.6} C {cx + bow - 0.5} {cy - ry * 0.2} {cx + bow - 0.5} {cy + ry * 0.2} {cx + 1} {cy + ry * 0.6}" '
                  'fill="none" stroke="#FFFBE6" stroke-width="1.4" stroke-linecap="round" opacity="0.8"/>')
         # the bride's stone sits on the middle of the finger's back, the groom's small diamond on its top
-        gem_at = (cx, cy - 2) if bride else (cx, cy - ry - 4)
+        gem_at = (cx, cy + 3) if bride else (cx, cy - ry - 4)
     else:
         w, h = (64, 48) if bride else (66, 46)
         cx, cy, rx, ry = w / 2, 30, 22 if bride else 24, 9
