@@ -136,10 +136,10 @@ def eye_whites():
     return eyes(F.eye_white(pal(1)))
 
 
-# the liner: the lash band's lower edge along the lid, its upper edge brought down by more than half,
+# the liner: the lash band's lower edge along the lid, its upper edge brought down by about two thirds,
 # so that over the lash picture's own lid line it weighs what the close-up's lid line does
 LINER_L = ('M 346 413 C 337 390 319 375 294 375 C 270 375 250 387 241 406 C 236 402 231 396 227 389 '
-           'C 231 391 235 395 239.7 398 C 249.5 379 269.1 367.8 294 367.8 C 321.2 367.8 340.1 384.6 347.8 411.2 Z')
+           'C 231 391 235 395 240 399 C 249.7 380 269.4 369.2 294 369.2 C 320.8 369.2 339.6 385.7 347.4 411.8 Z')
 
 
 def liner():

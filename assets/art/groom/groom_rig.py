@@ -55,7 +55,7 @@ CROWN_LOCKS = ('M 372 292 C 350 220 358 160 392 128 M 384 290 C 420 240 480 220 
                'M 480 306 C 500 296 524 296 540 312')
 
 PARTING = 'M 374 290 C 356 226 360 168 390 130'
-LOCK = 'M 370 286 C 402 288 434 302 442 324 C 446 336 440 344 428 344 C 434 330 424 316 408 308 C 394 300 382 298 368 296 Z'
+LOCK = 'M 364 280 C 404 276 442 294 450 322 C 454 336 444 346 430 344 C 436 332 428 322 412 318 C 396 314 380 314 362 312 Z'
 """the loose lock curling from the parting down over his forehead, its tip above his left brow"""
 
 
@@ -73,7 +73,7 @@ def _crown():
   <path d="{CROWN_LOCKS}" fill="none" stroke="@HRS@" stroke-width="3" stroke-linecap="round" opacity="0.55"/>
   <path d="{PARTING}" fill="none" stroke="@SKB@" stroke-width="3.2" stroke-linecap="round" opacity="0.75"/>
   <path d="{LOCK}" fill="url(#c-hair)" stroke="@HRO@" stroke-width="2.2" stroke-linejoin="round"/>
-  <path d="M 392 292 C 414 300 430 312 436 328" fill="none" stroke="#FFFFFF" stroke-width="2.6" stroke-linecap="round" opacity="0.3"/>
+  <path d="M 384 288 C 410 290 432 302 440 322" fill="none" stroke="#FFFFFF" stroke-width="3.4" stroke-linecap="round" opacity="0.32"/>
   <path d="M 300 170 C 340 140 420 136 470 162" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.18"/>''', PALG)
 
 
