@@ -8,6 +8,7 @@ import importlib
 import os
 import sys
 import traceback
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
@@ -32,30 +33,41 @@ def builder(kind):
     return getattr(importlib.import_module(module), f'build_{kind}')
 
 
+def build_kind(src: Path, out: Path, jobs: int, kind):
+    """Builds one kind and records what it holds; returns the failure to report, or None."""
+    before = [n for n in manifest.load_kind(out, kind) if (out / n).is_file()]
+    make = builder(kind)
+    if make is None:
+        print(f'{kind}: skipped (tools/assets/{"sound" if kind == "sounds" else kind}.py is not there yet)')
+        manifest.save_kind(out, kind, [])
+        return None
+    failure = None
+    try:
+        names = make(src, out, jobs)
+    except pictures.BuildError as e:
+        names = e.names
+        failure = str(e)
+    except Exception as e:
+        traceback.print_exc()
+        names = list(getattr(e, 'names', []))  # what the builder made before it stopped
+        failure = f'{kind}: the builder stopped'
+    # A builder removes what it no longer makes, so what is still there from before is still its own.
+    held = set(names) | set(before)
+    if kind == 'sounds':
+        print(f'sounds: {len(names)} made, {len(held)} in all')
+    manifest.save_kind(out, kind, held)
+    return failure
+
+
 def build(src: Path, out: Path, jobs: int, kinds) -> int:
     out.mkdir(parents=True, exist_ok=True)
-    failed = []
-    for kind in kinds:
-        before = [n for n in manifest.load_kind(out, kind) if (out / n).is_file()]
-        make = builder(kind)
-        if make is None:
-            print(f'{kind}: skipped (tools/assets/{"sound" if kind == "sounds" else kind}.py is not there yet)')
-            manifest.save_kind(out, kind, [])
-            continue
-        try:
-            names = make(src, out, jobs)
-        except pictures.BuildError as e:
-            names = e.names
-            failed.append(str(e))
-        except Exception as e:
-            traceback.print_exc()
-            names = list(getattr(e, 'names', []))  # what the builder made before it stopped
-            failed.append(f'{kind}: the builder stopped')
-        # A builder removes what it no longer makes, so what is still there from before is still its own.
-        held = set(names) | set(before)
-        if kind == 'sounds':
-            print(f'sounds: {len(names)} made, {len(held)} in all')
-        manifest.save_kind(out, kind, held)
+    # The kinds share no files, so they build side by side: the sounds and effects fill the cores the
+    # pictures leave idle while their last large ones finish.
+    with ThreadPoolExecutor(max_workers=len(kinds)) as pool:
+        failed = [f for f in pool.map(lambda kind: build_kind(src, out, jobs, kind), kinds) if f]
+    # Each picture builder wrote the bounds table when it finished, perhaps before another had saved
+    # its measures: written once more, it holds every picture's.
+    pictures.write_bounds_table(out)
 
     by_kind = {kind: {n for n in manifest.load_kind(out, kind) if (out / n).is_file()} for kind in KINDS}
     every = set().union(*by_kind.values())

@@ -5,6 +5,7 @@ source files it read and the size and mtime of the file it wrote."""
 import hashlib
 import json
 import os
+import threading
 from pathlib import Path
 
 
@@ -71,6 +72,7 @@ class Stamps:
 
 def write_atomic(path: Path, data: bytes):
     """Write through a temporary file so a broken build never leaves half a file under the real name."""
-    tmp = path.with_name('.' + path.name + '.tmp')
+    # the temporary name is the writer's own, so two builders writing one file never share it
+    tmp = path.with_name(f'.{path.name}.{os.getpid()}.{threading.get_ident()}.tmp')
     tmp.write_bytes(data)
     os.replace(tmp, path)
