@@ -311,12 +311,12 @@ def room_floor(y, edge, shine, rug, dash):
   <ellipse cx="384" cy="982" rx="{inner_rx}" ry="38" fill="none" stroke="#F4C03E" stroke-width="3" stroke-dasharray="{dash}" opacity="0.85"/>'''
 
 
-def room_frame(drape_width, drape_fold, tie_y, pelmet_paint, lantern_x, lantern_y):
-    """the two drapes (url(#r-drape), (width, floor y)), the swagged pelmet and
+def room_frame(curtains, drape_fold, tie_y, pelmet_paint, lantern_x, lantern_y):
+    """the two drapes in url(#r-drape), curtains = (their width, the floor's y), the swagged pelmet and
     two brass lanterns at lantern_x and 768 - lantern_x, bodies at lantern_y, that frame a dressing room"""
     return f'''
-  {drape(-1, drape_width[0], drape_width[1], 'url(#r-drape)', drape_fold, tie_y)}
-  {drape(1, drape_width[0], drape_width[1], 'url(#r-drape)', drape_fold, tie_y)}
+  {drape(-1, *curtains, 'url(#r-drape)', drape_fold, tie_y)}
+  {drape(1, *curtains, 'url(#r-drape)', drape_fold, tie_y)}
   {pelmet(pelmet_paint, swags=6, depth=44)}
   {brass_lantern(lantern_x, 40, lantern_y, 0.8)}
   {brass_lantern(768 - lantern_x, 40, lantern_y, 0.8)}'''
